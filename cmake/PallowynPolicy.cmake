@@ -10,7 +10,9 @@ set(PALLOWYN_SANITIZE "" CACHE STRING
     "Sanitizers to build with: empty, 'address,undefined', 'thread' or 'fuzzer'")
 
 add_library(pallowyn_policy INTERFACE)
-target_compile_options(pallowyn_policy INTERFACE -Wall -Wextra -Wpedantic)
+# Designated initializers that leave members at their defaults are the house style for
+# option structs (frames, stroke styles), so GCC's missing-initializer warning is off.
+target_compile_options(pallowyn_policy INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(PALLOWYN_WERROR)
   target_compile_options(pallowyn_policy INTERFACE -Werror)
 endif()
