@@ -1,0 +1,5 @@
+#pragma once
+
+// Codable-like decoding and encoding.
+#include "Decoding.h"
+#include "Encoding.h"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Date.h"
+
+namespace foundation {
+
+// One stored property-list object, as a value.
+struct PropertyList {
+  // An integer above INT64_MAX, as a binary or XML plist may store one.
+  struct UnsignedInteger {
+    std::uint64_t value = 0;
+    friend bool operator==(const UnsignedInteger&, const UnsignedInteger&) = default;
+  };
+  // Raw bytes (a plist <data> object), kept apart from text.
+  struct Bytes {
+    std::string value;
+    friend bool operator==(const Bytes&, const Bytes&) = default;
+  };
+  using Array = std::vector<PropertyList>;
+  using Dictionary = std::map<std::string, PropertyList, std::less<>>;
+  using Value = std::variant<bool, std::int64_t, UnsignedInteger, double, std::string, Date, Bytes,
+                             Array, Dictionary>;
+
+  Value value;
+
+  friend bool operator==(const PropertyList&, const PropertyList&) = default;
+};
+
+// The conditional conversion `as? Int64`: an integer in the signed 64-bit range, or a real whose
+// value is exactly such an integer. Texts (also of digits), dates, Booleans and the rest: nullopt.
+std::optional<std::int64_t> asInt64(const PropertyList& object);
+
+}  // namespace foundation
