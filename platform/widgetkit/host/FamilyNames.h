@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "geometry/Geometry.h"
+#include "widgetkit/WidgetFamily.h"
+
+namespace widgetkit::host {
+
+// The family's name on the command line: "small", "medium", "large", "extraLarge",
+// "circular", "rectangular", "inline".
+std::string_view commandLineName(WidgetFamily family);
+std::optional<WidgetFamily> familyNamed(std::string_view name);
+
+// The size, in points, that the host gives a widget of the family.
+ui::Size displaySize(WidgetFamily family);
+
+}  // namespace widgetkit::host

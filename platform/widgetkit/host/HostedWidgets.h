@@ -1,0 +1,89 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "widgetkit/Widget.h"
+#include "widgetkit/host/HostedWidget.h"
+
+namespace widgetkit::host {
+
+// The host prints entries as JSON. A widget's entry type supplies its JSON form with a free
+// function `nlohmann::ordered_json hostDescription(const Entry&)`, found by argument-dependent
+// lookup; the date is the host's own and needs no mention there.
+template <class Entry>
+concept DescribedEntry = TimelineEntry<Entry> && requires(const Entry& entry) {
+  { hostDescription(entry) } -> std::convertible_to<nlohmann::ordered_json>;
+};
+
+// Collects the answer of one request made through a completion handler.
+template <class Answer>
+class RequestAnswer {
+ public:
+  auto completion() {
+    return [this](Answer answer) {
+      if (++calls_ == 1) answer_ = std::move(answer);
+    };
+  }
+  Answer take(const char* request) && {
+    if (calls_ != 1)
+      throw UnansweredRequest(std::string("the provider answered the ") + request + " request " +
+                              std::to_string(calls_) + " times");
+    return std::move(*answer_);
+  }
+
+ private:
+  std::optional<Answer> answer_;
+  int calls_ = 0;
+};
+
+template <DescribedEntry Entry>
+HostedEntry hostedEntry(const Entry& entry) {
+  return {entry.date, hostDescription(entry)};
+}
+
+template <WidgetConfiguration Configuration>
+requires DescribedEntry<typename Configuration::Entry> HostedWidget
+hostedWidget(const Configuration& configuration) {
+  using Entry = typename Configuration::Entry;
+  HostedWidget hosted;
+  hosted.kind = configuration.kind();
+  hosted.galleryDisplayName = configuration.galleryDisplayName();
+  hosted.galleryDescription = configuration.galleryDescription();
+  hosted.families = configuration.offeredFamilies();
+  auto provider = configuration.provider();
+  hosted.placeholder = [provider](const TimelineProviderContext& context) {
+    return hostedEntry(provider.placeholder(context));
+  };
+  hosted.snapshot = [provider](const TimelineProviderContext& context) {
+    RequestAnswer<Entry> answer;
+    provider.getSnapshot(context, answer.completion());
+    return hostedEntry(std::move(answer).take("snapshot"));
+  };
+  hosted.timeline = [provider](const TimelineProviderContext& context) {
+    RequestAnswer<Timeline<Entry>> answer;
+    provider.getTimeline(context, answer.completion());
+    Timeline<Entry> timeline = std::move(answer).take("timeline");
+    HostedTimeline result{{}, timeline.policy};
+    result.entries.reserve(timeline.entries.size());
+    for (const Entry& entry : timeline.entries) result.entries.push_back(hostedEntry(entry));
+    return result;
+  };
+  return hosted;
+}
+
+// The bundle's widgets in the order its body lists them.
+template <WidgetBundle Bundle>
+std::vector<HostedWidget> hostedWidgets(const Bundle& bundle) {
+  return std::apply(
+      [](const auto&... widgets) {
+        return std::vector<HostedWidget>{hostedWidget(widgets.body())...};
+      },
+      bundle.body().widgets);
+}
+
+}  // namespace widgetkit::host

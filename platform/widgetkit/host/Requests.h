@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+
+#include "widgetkit/host/Request.h"
+
+namespace widgetkit::host {
+
+// `placeholder`: the provider's placeholder entry.
+Request installPlaceholderRequest(CLI::App& app, const HostedWidget& widget);
+// `snapshot`: the entry the provider hands its snapshot completion.
+Request installSnapshotRequest(CLI::App& app, const HostedWidget& widget);
+// `timeline`: the provider's timeline with its reload policy.
+Request installTimelineRequest(CLI::App& app, const HostedWidget& widget);
+
+// Every request of the command line, in the order that --help lists them.
+std::span<const RequestInstaller> requestInstallers();
+
+}  // namespace widgetkit::host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace foundation {
+class Decoder;
+class Encoder;
+}  // namespace foundation
+
+// One task of the day as the app stores it: {"title": "...", "done": false}.
+struct VelchoreItem {
+  enum class CodingKeys { title, done };
+
+  std::string title;  // exactly as the app wrote it
+  bool done = false;
+
+  VelchoreItem(std::string title, bool done) : title(std::move(title)), done(done) {}
+  // Both keys are required; other keys are ignored. Throws foundation::DecodingError.
+  explicit VelchoreItem(const foundation::Decoder& decoder);
+  void encode(foundation::Encoder& encoder) const;
+
+  friend bool operator==(const VelchoreItem&, const VelchoreItem&) = default;
+};
+
+std::string_view stringValue(VelchoreItem::CodingKeys key);
