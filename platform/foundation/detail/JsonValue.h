@@ -50,8 +50,9 @@ class JsonArrayCursor {
 // One parsed document, alive for one decode call.
 class JsonDocument {
  public:
-  // Throws DecodingError when `bytes` is not one JSON text.
-  explicit JsonDocument(std::string_view bytes);
+  // Throws DecodingError when `bytes` is not one JSON text. Spare capacity of at least 64 bytes
+  // behind the text saves a copy.
+  explicit JsonDocument(const std::string& bytes);
   ~JsonDocument();
   JsonDocument(const JsonDocument&) = delete;
   JsonDocument& operator=(const JsonDocument&) = delete;

@@ -1,0 +1,107 @@
+#include "PlistConversion.h"
+
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+namespace foundation {
+namespace {
+
+constexpr double kSecondsFrom1970To2001 = 978'307'200;
+
+// libplist 2.2 keeps every integer as 64 bits plus a hidden sign mark; its XML writer is the only
+// public way to read that mark, needed only when the top bit is set.
+bool isNegativeInteger(plist_t node) {
+  char* xml = nullptr;
+  uint32_t length = 0;
+  plist_to_xml(node, &xml, &length);
+  const std::unique_ptr<char, decltype(&plist_to_xml_free)> owned(xml, &plist_to_xml_free);
+  return xml && std::string_view(xml, length).find("<integer>-") != std::string_view::npos;
+}
+
+PropertyList integerOf(plist_t node) {
+  uint64_t value = 0;
+  plist_get_uint_val(node, &value);
+  if (value <= uint64_t(std::numeric_limits<std::int64_t>::max()) || isNegativeInteger(node)) {
+    return PropertyList{static_cast<std::int64_t>(value)};
+  }
+  return PropertyList{PropertyList::UnsignedInteger{value}};
+}
+
+std::string textOf(plist_t node) {
+  uint64_t length = 0;
+  const char* text = plist_get_string_ptr(node, &length);
+  return text ? std::string(text, length) : std::string();
+}
+
+}  // namespace
+
+PropertyList propertyListOf(plist_t node) {
+  switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+      uint8_t value = 0;
+      plist_get_bool_val(node, &value);
+      return PropertyList{value != 0};
+    }
+    case PLIST_UINT:
+      return integerOf(node);
+    case PLIST_REAL: {
+      double value = 0;
+      plist_get_real_val(node, &value);
+      return PropertyList{value};
+    }
+    case PLIST_STRING:
+      return PropertyList{textOf(node)};
+    case PLIST_DATE: {
+      int32_t seconds = 0, microseconds = 0;
+      plist_get_date_val(node, &seconds, &microseconds);
+      return PropertyList{Date{kSecondsFrom1970To2001 + seconds + microseconds / 1e6}};
+    }
+    case PLIST_DATA: {
+      char* bytes = nullptr;
+      uint64_t length = 0;
+      plist_get_data_val(node, &bytes, &length);
+      const std::unique_ptr<char, decltype(&std::free)> owned(bytes, &std::free);
+      return PropertyList{PropertyList::Bytes{bytes ? std::string(bytes, length) : std::string()}};
+    }
+    case PLIST_ARRAY: {
+      PropertyList::Array elements;
+      const uint32_t count = plist_array_get_size(node);
+      elements.reserve(count);
+      for (uint32_t i = 0; i < count; ++i) {
+        elements.push_back(propertyListOf(plist_array_get_item(node, i)));
+      }
+      return PropertyList{std::move(elements)};
+    }
+    case PLIST_DICT: {
+      PropertyList::Dictionary entries;
+      plist_dict_iter iterator = nullptr;
+      plist_dict_new_iter(node, &iterator);
+      const std::unique_ptr<void, decltype(&std::free)> ownedIterator(iterator, &std::free);
+      for (;;) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(node, iterator, &key, &value);
+        if (!value) {
+          std::free(key);
+          break;
+        }
+        const std::unique_ptr<char, decltype(&std::free)> ownedKey(key, &std::free);
+        entries.emplace(key ? std::string(key) : std::string(), propertyListOf(value));
+      }
+      return PropertyList{std::move(entries)};
+    }
+    case PLIST_UID: {  // only archives hold these; shown as the XML form writes them
+      uint64_t value = 0;
+      plist_get_uid_val(node, &value);
+      PropertyList::Dictionary entries;
+      entries.emplace("CF$UID", PropertyList{static_cast<std::int64_t>(value)});
+      return PropertyList{std::move(entries)};
+    }
+    default:
+      return PropertyList{PropertyList::Dictionary{}};
+  }
+}
+
+}  // namespace foundation

@@ -1,0 +1,106 @@
+#include "PreferencesFile.h"
+
+#include <fcntl.h>
+#include <plist/plist.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "PlistConversion.h"
+#include "PlistGuards.h"
+
+namespace foundation::preferences {
+namespace {
+
+constexpr std::size_t kMaxFileSize = 64 * 1024 * 1024;
+
+std::optional<std::string> environment(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  return std::string(value);
+}
+
+std::optional<std::filesystem::path> homeDirectory() {
+  if (auto home = environment("HOME")) return std::filesystem::path(*home);
+  const passwd* user = getpwuid(getuid());
+  if (user && user->pw_dir && *user->pw_dir) return std::filesystem::path(user->pw_dir);
+  return std::nullopt;
+}
+
+std::optional<std::string> readRegularFile(const std::filesystem::path& file) {
+  // Non-blocking, so that a FIFO in the file's place cannot stall the open.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) return std::nullopt;
+  const std::unique_ptr<int, void (*)(int*)> closer(new int(descriptor), [](int* fd) {
+    ::close(*fd);
+    delete fd;
+  });
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+      std::size_t(status.st_size) > kMaxFileSize) {
+    return std::nullopt;
+  }
+  std::string contents;
+  contents.resize(static_cast<std::size_t>(status.st_size) + 1);  // +1 to notice growth
+  std::size_t filled = 0;
+  while (filled < contents.size()) {
+    const ssize_t got = ::read(descriptor, contents.data() + filled, contents.size() - filled);
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    filled += std::size_t(got);
+  }
+  if (filled > std::size_t(status.st_size)) return std::nullopt;  // grew while being read
+  contents.resize(filled);
+  return contents;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> groupContainer(std::string_view suiteName) {
+  if (auto container = environment("PALLOWYN_GROUP_CONTAINER")) {
+    return std::filesystem::path(*container);
+  }
+  std::filesystem::path dataHome;
+  if (auto xdg = environment("XDG_DATA_HOME"); xdg && xdg->front() == '/') {
+    dataHome = *xdg;
+  } else if (auto home = homeDirectory()) {
+    dataHome = *home / ".local" / "share";
+  } else {
+    return std::nullopt;
+  }
+  return dataHome / "pallowyn" / "group-containers" / std::string(suiteName);
+}
+
+std::optional<std::filesystem::path> fileOf(std::string_view suiteName) {
+  auto container = groupContainer(suiteName);
+  if (!container) return std::nullopt;
+  return *container / "Library" / "Preferences" / (std::string(suiteName) + ".plist");
+}
+
+PropertyList::Dictionary parse(std::string_view contents) {
+  if (contents.size() > kMaxFileSize) return {};
+  plist_t root = nullptr;
+  if (contents.starts_with("bplist")) {
+    if (!plistguard::binaryIsSafe(contents)) return {};
+    plist_from_bin(contents.data(), uint32_t(contents.size()), &root);
+  } else {
+    if (!plistguard::xmlIsSafe(contents)) return {};
+    plist_from_xml(contents.data(), uint32_t(contents.size()), &root);
+  }
+  if (!root) return {};
+  const std::unique_ptr<void, decltype(&plist_free)> owned(root, &plist_free);
+  if (plist_get_node_type(root) != PLIST_DICT) return {};
+  return std::get<PropertyList::Dictionary>(propertyListOf(root).value);
+}
+
+PropertyList::Dictionary read(const std::filesystem::path& file) {
+  const auto contents = readRegularFile(file);
+  if (!contents) return {};
+  return parse(*contents);
+}
+
+}  // namespace foundation::preferences

@@ -1,0 +1,78 @@
+#pragma once
+
+// Decoding UTF-8 one scalar at a time, strictly (no overlong forms, surrogates or values above
+// U+10FFFF).
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace foundation::utf8 {
+
+struct Decoded {
+  char32_t scalar = 0;   // meaningful when valid
+  std::size_t size = 0;  // bytes used; when invalid, the maximal ill-formed subpart (at least 1)
+  bool valid = false;
+};
+
+inline Decoded decodeAt(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return {lead, 1, true};
+  std::size_t length;
+  char32_t scalar;
+  unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, scalar = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, scalar = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, scalar = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return {0, 1, false};
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (at + i >= text.size()) return {0, i, false};
+    const unsigned char next = byte(at + i);
+    const unsigned char from = i == 1 ? low : 0x80, to = i == 1 ? high : 0xBF;
+    if (next < from || next > to) return {0, i, false};
+    scalar = (scalar << 6) | (next & 0x3F);
+  }
+  return {scalar, length, true};
+}
+
+// The scalar that ends exactly at `end`, if the bytes before it form one.
+inline Decoded decodeBefore(std::string_view text, std::size_t end) {
+  for (std::size_t length = 1; length <= 4 && length <= end; ++length) {
+    const auto lead = static_cast<unsigned char>(text[end - length]);
+    if ((lead & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const Decoded decoded = decodeAt(text, end - length);
+    if (decoded.valid && decoded.size == length) return decoded;
+    break;
+  }
+  return {0, 1, false};
+}
+
+inline void append(std::string& out, char32_t scalar) {
+  if (scalar < 0x80) {
+    out.push_back(static_cast<char>(scalar));
+  } else if (scalar < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (scalar >> 6)));
+    out.push_back(static_cast<char>(0x80 | (scalar & 0x3F)));
+  } else if (scalar < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (scalar >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((scalar >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (scalar & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (scalar >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((scalar >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((scalar >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (scalar & 0x3F)));
+  }
+}
+
+}  // namespace foundation::utf8
