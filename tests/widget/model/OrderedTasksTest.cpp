@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/VelchoresEntry.h"
+
+namespace {
+
+struct OrderCase {
+  const char* name;
+  std::vector<VelchoreItem> stored;
+  std::vector<VelchoreItem> expected;
+};
+
+TEST(OrderedTasks, NotDoneFirstThenDoneEachInStoredOrder) {
+  const OrderCase cases[] = {
+      {"mixed",
+       {{"A", true}, {"B", false}, {"C", true}, {"D", false}},
+       {{"B", false}, {"D", false}, {"A", true}, {"C", true}}},
+      {"all done", {{"A", true}, {"B", true}}, {{"A", true}, {"B", true}}},
+      {"none done", {{"A", false}, {"B", false}}, {{"A", false}, {"B", false}}},
+      {"equal titles keep positions",
+       {{"X", true}, {"X", false}, {"X", true}, {"Y", false}},
+       {{"X", false}, {"Y", false}, {"X", true}, {"X", true}}},
+      {"empty", {}, {}},
+  };
+  for (const OrderCase& c : cases) {
+    VelchoresEntry entry;
+    entry.tasks = c.stored;
+    EXPECT_EQ(entry.orderedTasks(), c.expected) << c.name;
+    EXPECT_EQ(entry.tasks, c.stored) << c.name << ": stored order unchanged";
+  }
+}
+
+}  // namespace
