@@ -236,6 +236,22 @@ TEST_P(LoadEntry, HostileTextsInsideTheSnapshotFallBack) {
   EXPECT_EQ(encoded(entry.labels), builtInLabels);
 }
 
+TEST_P(LoadEntry, ALargeSnapshotLoadsWhole) {
+  // Far past 64 KiB, where binary plists switch to wider offsets.
+  std::string tasks = "[";
+  for (int i = 0; i < 5'000; ++i)
+    tasks += std::string(i ? "," : "") + R"({"title":"Dust shelf )" + std::to_string(i) +
+             R"(","done":false})";
+  tasks += "]";
+  const VelchoresEntry entry = load({{key(G::totalKey), integer(5'000)},
+                                     {key(G::tasksJsonKey), text(tasks)},
+                                     {key(G::labelsJsonKey), text(appLabelsText())}});
+  EXPECT_EQ(entry.total, 5'000);
+  ASSERT_EQ(entry.tasks.size(), 5'000u);
+  EXPECT_EQ(entry.tasks.back().title, "Dust shelf 4999");
+  EXPECT_EQ(encoded(entry.labels), appLabelsText());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFormats, LoadEntry,
                          testing::Values(PlistFormat::xml, PlistFormat::binary),
                          [](const auto& info) {

@@ -1,0 +1,142 @@
+// Many host threads ask the provider for entries while the app keeps rewriting its snapshot.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Provider.h"
+#include "SnapshotContainer.h"
+#include "SnapshotVersion.h"
+#include "support/PreferencesFile.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int readerCount = 32;
+constexpr std::int64_t lastVersion = 400;
+// Bounds in time as well as in count, so that a slow build (ThreadSanitizer) stays quick.
+constexpr auto writeBudget = std::chrono::seconds(2);
+constexpr auto readBudget = std::chrono::seconds(4);
+constexpr std::size_t problemsKept = 5;
+
+const widgetkit::WidgetFamily families[] = {widgetkit::WidgetFamily::systemSmall,
+                                            widgetkit::WidgetFamily::systemMedium,
+                                            widgetkit::WidgetFamily::systemLarge};
+
+// As the platform's preferences daemon does: never a half-written file, but a temporary file
+// beside it that is renamed into place.
+void writeAtomically(const std::filesystem::path& container, std::int64_t version) {
+  const std::filesystem::path target =
+      testsupport::preferencesPath(container, VelchoresWidgetGroup::suiteName);
+  const std::filesystem::path temporary = target.string() + ".tmp";
+  std::filesystem::create_directories(target.parent_path());
+  const std::string bytes = testsupport::plistBytes(
+      stresstest::snapshotVersion(version),
+      version % 2 == 0 ? testsupport::PlistFormat::xml : testsupport::PlistFormat::binary);
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::filesystem::rename(temporary, target);
+}
+
+struct ReaderResult {
+  std::vector<std::string> problems;  // the first few
+  std::set<std::int64_t> versionsSeen;
+  int rounds = 0;
+
+  void note(const std::optional<std::string>& problem) {
+    if (problem && problems.size() < problemsKept) problems.push_back(*problem);
+  }
+  void check(const VelchoresEntry& entry) {
+    note(stresstest::mismatchWithAnyVersion(entry, lastVersion));
+    versionsSeen.insert(entry.total);
+  }
+};
+
+// One host thread: placeholder, snapshot and timeline requests in turn, until the app is done
+// writing (at least one round).
+ReaderResult askUntilDone(const std::atomic<bool>& writerDone, Clock::time_point deadline) {
+  const Provider provider;
+  ReaderResult result;
+  do {
+    widgetkit::TimelineProviderContext context;
+    context.family = families[result.rounds % 3];
+
+    const VelchoresEntry sample = provider.placeholder(context);
+    if (sample.total != 8 || sample.todo != 5 || sample.done != 3 || sample.tasks.size() != 3)
+      result.note("the placeholder is not the sample entry");
+
+    int snapshots = 0;
+    provider.getSnapshot(context, [&](VelchoresEntry entry) {
+      ++snapshots;
+      result.check(entry);
+    });
+    if (snapshots != 1) result.note("the snapshot completion ran " + std::to_string(snapshots));
+
+    int timelines = 0;
+    provider.getTimeline(context, [&](widgetkit::Timeline<VelchoresEntry> timeline) {
+      ++timelines;
+      if (timeline.entries.size() != 1) return result.note("a timeline without exactly one entry");
+      result.check(timeline.entries.front());
+      const std::optional<foundation::Date> reload = timeline.policy.date();
+      if (!reload || *reload <= timeline.entries.front().date)
+        result.note("a reload date that is not after the entry");
+    });
+    if (timelines != 1) result.note("the timeline completion ran " + std::to_string(timelines));
+    ++result.rounds;
+  } while (!writerDone.load() && Clock::now() < deadline);
+  return result;
+}
+
+TEST(ProviderStress, EveryEntryIsOneVersionOfTheSnapshotWhileTheAppRewritesIt) {
+  widgettest::SnapshotContainer container;
+  writeAtomically(container.path(), 1);
+
+  std::atomic<bool> writerDone{false};
+  std::atomic<int> readersStarted{0};
+  std::vector<ReaderResult> results(readerCount);
+  std::vector<std::thread> readers;
+  const Clock::time_point readDeadline = Clock::now() + readBudget;
+  for (int i = 0; i < readerCount; ++i)
+    readers.emplace_back([&, i] {
+      ++readersStarted;
+      results[i] = askUntilDone(writerDone, readDeadline);
+    });
+  while (readersStarted.load() < readerCount) std::this_thread::yield();
+
+  std::int64_t written = 1;
+  std::string writerError;
+  try {
+    const Clock::time_point writeDeadline = Clock::now() + writeBudget;
+    while (written < lastVersion && Clock::now() < writeDeadline)
+      writeAtomically(container.path(), ++written);
+  } catch (const std::exception& error) {
+    writerError = error.what();
+  }
+  writerDone = true;
+  for (std::thread& reader : readers) reader.join();
+
+  EXPECT_EQ(writerError, "");
+  std::set<std::int64_t> versionsSeen;
+  for (const ReaderResult& result : results) {
+    EXPECT_THAT(result.problems, testing::IsEmpty());
+    EXPECT_GE(result.rounds, 1);
+    versionsSeen.insert(result.versionsSeen.begin(), result.versionsSeen.end());
+  }
+  // The readers really overlapped the rewrites.
+  EXPECT_GE(versionsSeen.size(), 2u) << "versions written: " << written;
+}
+
+}  // namespace
