@@ -60,9 +60,10 @@ std::vector<ui::View> flattened(const ui::View& content);
 // The laid-out children of a stack (after peeling its modifiers).
 std::vector<ui::View> stackChildren(const ui::View& stack);
 
-// Every node of the tree in drawing order (a node before its content, a view before its
-// background and overlay contents), custom views evaluated with `env`.
-std::vector<ui::View> allNodes(const ui::View& view, const ui::EnvironmentValues& env = {});
+// Every element of the tree in drawing order, custom views evaluated with `env`. An element
+// is a view with its whole modifier chain (peel() it for the node inside); it comes before
+// its content, and its content before the contents of its backgrounds and overlays.
+std::vector<ui::View> elements(const ui::View& view, const ui::EnvironmentValues& env = {});
 
 // The string a text shows: verbatim, the key of a localised text, an attributed string's
 // characters.
@@ -72,14 +73,15 @@ std::vector<std::string> texts(const ui::View& view, const ui::EnvironmentValues
 // Every symbol name, in drawing order.
 std::vector<std::string> symbols(const ui::View& view, const ui::EnvironmentValues& env = {});
 
-// The n-th (0-based) node of this kind in drawing order, with its modifiers (the whole
-// modified chain that wraps it), or nothing.
+// The n-th (0-based) element whose node is of this kind, in drawing order, or nothing.
 template <class Payload>
 std::optional<ui::View> nth(const ui::View& view, std::size_t n,
-                            const ui::EnvironmentValues& env = {});
+                            const ui::EnvironmentValues& env = {}) {
+  for (const ui::View& element : elements(view, env))
+    if (holds<Payload>(peel(element).base) && n-- == 0) return element;
+  return std::nullopt;
+}
 
 ui::EnvironmentValues environment(ui::ColorScheme scheme);
 
 }  // namespace viewtree
-
-#include "ViewTreeNth.h"
