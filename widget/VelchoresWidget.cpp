@@ -4,8 +4,8 @@
 
 namespace {
 
-VelchoresEntry content(const VelchoresEntry& entry) {
-  return entry;
+VelchoresWidgetRootView content(const VelchoresEntry& entry) {
+  return VelchoresWidgetRootView{entry};
 }
 
 }  // namespace

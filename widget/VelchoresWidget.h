@@ -4,11 +4,11 @@
 
 #include "Provider.h"
 #include "model/VelchoresEntry.h"
+#include "views/VelchoresWidgetRootView.h"
 #include "widgetkit/StaticConfiguration.h"
 
-// What the configuration draws for each entry the host shows. Until the views exist, the
-// content is a copy of the entry itself.
-using VelchoresWidgetContent = VelchoresEntry (*)(const VelchoresEntry& entry);
+// What the configuration draws for each entry the host shows: a root view holding a copy of it.
+using VelchoresWidgetContent = VelchoresWidgetRootView (*)(const VelchoresEntry& entry);
 
 // The extension's one widget, known to the host by its kind.
 struct VelchoresWidget {

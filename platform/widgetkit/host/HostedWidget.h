@@ -10,6 +10,7 @@
 
 #include "foundation/Date.h"
 #include "view/Text.h"
+#include "view/View.h"
 #include "widgetkit/TimelineProviderContext.h"
 #include "widgetkit/TimelineReloadPolicy.h"
 #include "widgetkit/WidgetFamily.h"
@@ -21,6 +22,8 @@ namespace widgetkit::host {
 struct HostedEntry {
   foundation::Date date;
   nlohmann::ordered_json description;
+  // Calls the configuration's content closure with the entry; empty when it makes no view.
+  std::function<ui::View()> content;
 };
 
 struct HostedTimeline {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
+#include <type_traits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -41,9 +43,14 @@ class RequestAnswer {
   int calls_ = 0;
 };
 
-template <DescribedEntry Entry>
-HostedEntry hostedEntry(const Entry& entry) {
-  return {entry.date, hostDescription(entry)};
+template <DescribedEntry Entry, class Content>
+HostedEntry hostedEntry(const Entry& entry, const Content& content) {
+  HostedEntry hosted{entry.date, hostDescription(entry), {}};
+  // The host draws what the closure makes only when that is a view; it calls the closure
+  // afresh, with its own copy of the entry, for every drawing.
+  if constexpr (std::convertible_to<std::invoke_result_t<const Content&, const Entry&>, ui::View>)
+    hosted.content = [content, entry] { return ui::View(std::invoke(content, entry)); };
+  return hosted;
 }
 
 template <WidgetConfiguration Configuration>
@@ -56,21 +63,22 @@ hostedWidget(const Configuration& configuration) {
   hosted.galleryDescription = configuration.galleryDescription();
   hosted.families = configuration.offeredFamilies();
   auto provider = configuration.provider();
-  hosted.placeholder = [provider](const TimelineProviderContext& context) {
-    return hostedEntry(provider.placeholder(context));
+  auto content = configuration.content();
+  hosted.placeholder = [provider, content](const TimelineProviderContext& context) {
+    return hostedEntry(provider.placeholder(context), content);
   };
-  hosted.snapshot = [provider](const TimelineProviderContext& context) {
+  hosted.snapshot = [provider, content](const TimelineProviderContext& context) {
     RequestAnswer<Entry> answer;
     provider.getSnapshot(context, answer.completion());
-    return hostedEntry(std::move(answer).take("snapshot"));
+    return hostedEntry(std::move(answer).take("snapshot"), content);
   };
-  hosted.timeline = [provider](const TimelineProviderContext& context) {
+  hosted.timeline = [provider, content](const TimelineProviderContext& context) {
     RequestAnswer<Timeline<Entry>> answer;
     provider.getTimeline(context, answer.completion());
     Timeline<Entry> timeline = std::move(answer).take("timeline");
     HostedTimeline result{{}, timeline.policy};
     result.entries.reserve(timeline.entries.size());
-    for (const Entry& entry : timeline.entries) result.entries.push_back(hostedEntry(entry));
+    for (const Entry& entry : timeline.entries) result.entries.push_back(hostedEntry(entry, content));
     return result;
   };
   return hosted;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,12 @@ namespace widgetkit::host {
 struct Request {
   CLI::App* command = nullptr;
   std::function<int(std::ostream& out)> answer;
+};
+
+// The request cannot be answered as asked: options that do not fit together, an output that
+// cannot be written. The host prints the message and exits with the usage status.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // Adds one request to the command line, for the widget being served.

@@ -13,6 +13,11 @@ Request installSnapshotRequest(CLI::App& app, const HostedWidget& widget);
 // `timeline`: the provider's timeline with its reload policy.
 Request installTimelineRequest(CLI::App& app, const HostedWidget& widget);
 
+// `render`: draws the entry of a request in families and schemes, to pictures and trees.
+Request installRenderRequest(CLI::App& app, const HostedWidget& widget);
+// `gallery`: the widget gallery's page as one picture.
+Request installGalleryRequest(CLI::App& app, const HostedWidget& widget);
+
 // Every request of the command line, in the order that --help lists them.
 std::span<const RequestInstaller> requestInstallers();
 

@@ -65,6 +65,9 @@ int runHost(const std::vector<HostedWidget>& widgets, int argc, const char* cons
       } catch (const UnansweredRequest& broken) {
         err << app.get_name() << ": " << broken.what() << "\n";
         return exitFailure;
+      } catch (const UsageError& usage) {
+        err << app.get_name() << ": " << usage.what() << "\n";
+        return exitUsage;
       }
     }
   return exitUsage;  // unreachable: parsing requires one request

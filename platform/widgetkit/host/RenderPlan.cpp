@@ -1,0 +1,139 @@
+#include "widgetkit/host/RenderPlan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "widgetkit/host/FamilyNames.h"
+
+namespace widgetkit::host {
+
+namespace {
+
+// Past this the picture of a large widget needs hundreds of megabytes.
+constexpr double maximumScale = 10;
+
+std::optional<EntryRequest> requestNamed(std::string_view name) {
+  for (EntryRequest request :
+       {EntryRequest::placeholder, EntryRequest::snapshot, EntryRequest::timeline})
+    if (requestName(request) == name) return request;
+  return std::nullopt;
+}
+
+std::string lowercased(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::optional<ImageFormat> formatOfFile(const std::filesystem::path& path) {
+  const std::string extension = lowercased(path.extension().string());
+  if (extension == ".png") return ImageFormat::png;
+  if (extension == ".svg") return ImageFormat::svg;
+  return std::nullopt;
+}
+
+std::string familyChoices(const std::vector<WidgetFamily>& offered) {
+  std::string choices;
+  for (WidgetFamily family : offered) choices += std::string(commandLineName(family)) + "|";
+  return choices + "all";
+}
+
+std::string deviceChoices() {
+  std::string choices;
+  for (const Device& device : knownDevices())
+    choices += (choices.empty() ? "" : ", ") + std::string(device.name);
+  return choices;
+}
+
+}  // namespace
+
+std::string_view schemeName(ui::ColorScheme scheme) {
+  return scheme == ui::ColorScheme::dark ? "dark" : "light";
+}
+
+std::string_view requestName(EntryRequest request) {
+  switch (request) {
+    case EntryRequest::placeholder:
+      return "placeholder";
+    case EntryRequest::snapshot:
+      return "snapshot";
+    case EntryRequest::timeline:
+      break;
+  }
+  return "timeline";
+}
+
+std::string pictureName(WidgetFamily family, ui::ColorScheme scheme) {
+  return std::string(commandLineName(family)) + "-" + std::string(schemeName(scheme));
+}
+
+std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
+                                               const std::vector<WidgetFamily>& offered) {
+  RenderPlan plan;
+
+  std::optional<EntryRequest> request = requestNamed(options.request);
+  if (!request)
+    return PlanError{"--request: \"" + options.request +
+                     "\" is no request; use placeholder, snapshot or timeline"};
+  plan.request = *request;
+
+  std::vector<WidgetFamily> families;
+  if (options.family == "all") {
+    families = offered;
+  } else if (std::optional<WidgetFamily> family = familyNamed(options.family);
+             family && std::ranges::find(offered, *family) != offered.end()) {
+    families = {*family};
+  } else {
+    return PlanError{"--family: the widget is not offered in \"" + options.family + "\"; use " +
+                     familyChoices(offered)};
+  }
+
+  std::vector<ui::ColorScheme> schemes;
+  if (options.scheme == "light" || options.scheme == "all") schemes.push_back(ui::ColorScheme::light);
+  if (options.scheme == "dark" || options.scheme == "all") schemes.push_back(ui::ColorScheme::dark);
+  if (schemes.empty())
+    return PlanError{"--scheme: \"" + options.scheme + "\" is no colour scheme; use light|dark|all"};
+
+  if (!options.os.empty() && !parseOperatingSystemVersion(options.os, plan.os))
+    return PlanError{"--os: \"" + options.os + "\" is no system version; write it as 17.0"};
+
+  std::optional<Device> device = deviceNamed(options.device);
+  if (!device)
+    return PlanError{"--device: no device \"" + options.device + "\" is known; use one of " +
+                     deviceChoices()};
+  plan.device = *device;
+
+  if (!std::isfinite(options.scale) || options.scale <= 0 || options.scale > maximumScale)
+    return PlanError{"--scale: " + std::to_string(options.scale) +
+                     " is out of range; use a number above 0 and at most 10"};
+  plan.scale = options.scale;
+
+  if (options.out.empty() && options.tree.empty())
+    return PlanError{"nothing to write: give --out for the picture or --tree for the laid-out tree"};
+
+  const bool several = families.size() * schemes.size() > 1;
+  const std::filesystem::path out = options.out;
+  if (!options.out.empty()) {
+    std::optional<ImageFormat> format = formatOfFile(out);
+    if (several && format)
+      return PlanError{"--out: with --family all or --scheme all, give a folder, not \"" +
+                       options.out + "\""};
+    if (!several && !format)
+      return PlanError{"--out: \"" + options.out + "\" must name a .png or .svg file"};
+    plan.format = format.value_or(ImageFormat::png);
+  }
+  const std::filesystem::path tree = options.tree;
+
+  for (WidgetFamily family : families)
+    for (ui::ColorScheme scheme : schemes) {
+      PlannedPicture picture{family, scheme, std::nullopt, std::nullopt};
+      const std::string name = pictureName(family, scheme);
+      if (!options.out.empty()) picture.image = several ? out / (name + ".png") : out;
+      if (!options.tree.empty()) picture.tree = several ? tree / (name + ".json") : tree;
+      plan.pictures.push_back(std::move(picture));
+    }
+  return plan;
+}
+
+}  // namespace widgetkit::host
