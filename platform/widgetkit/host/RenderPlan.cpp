@@ -90,10 +90,12 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
   }
 
   std::vector<ui::ColorScheme> schemes;
-  if (options.scheme == "light" || options.scheme == "all") schemes.push_back(ui::ColorScheme::light);
+  if (options.scheme == "light" || options.scheme == "all")
+    schemes.push_back(ui::ColorScheme::light);
   if (options.scheme == "dark" || options.scheme == "all") schemes.push_back(ui::ColorScheme::dark);
   if (schemes.empty())
-    return PlanError{"--scheme: \"" + options.scheme + "\" is no colour scheme; use light|dark|all"};
+    return PlanError{"--scheme: \"" + options.scheme +
+                     "\" is no colour scheme; use light|dark|all"};
 
   if (!options.os.empty() && !parseOperatingSystemVersion(options.os, plan.os))
     return PlanError{"--os: \"" + options.os + "\" is no system version; write it as 17.0"};
@@ -110,7 +112,8 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
   plan.scale = options.scale;
 
   if (options.out.empty() && options.tree.empty())
-    return PlanError{"nothing to write: give --out for the picture or --tree for the laid-out tree"};
+    return PlanError{
+        "nothing to write: give --out for the picture or --tree for the laid-out tree"};
 
   const bool several = families.size() * schemes.size() > 1;
   const std::filesystem::path out = options.out;
@@ -124,6 +127,9 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
     plan.format = format.value_or(ImageFormat::png);
   }
   const std::filesystem::path tree = options.tree;
+  if (several && lowercased(tree.extension().string()) == ".json")
+    return PlanError{"--tree: with --family all or --scheme all, give a folder, not \"" +
+                     options.tree + "\""};
 
   for (WidgetFamily family : families)
     for (ui::ColorScheme scheme : schemes) {
