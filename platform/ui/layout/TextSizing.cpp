@@ -1,0 +1,79 @@
+#include <algorithm>
+#include <cmath>
+
+#include "layout/FontMetrics.h"
+#include "layout/LayoutPass.h"
+
+namespace ui {
+namespace {
+
+// Scale factors are searched in hundredths.
+constexpr int kScaleSteps = 100;
+
+}  // namespace
+
+TextMeasurement LayoutPass::measureTextOnce(const ResolvedNode& node, const ResolvedFont& font,
+                                            std::optional<double> width,
+                                            std::optional<int> lineLimit, TextAlignment alignment) {
+  const auto k = std::make_tuple(static_cast<const void*>(&node), width.has_value(),
+                                 width.value_or(0), lineLimit.value_or(0), font.pointSize);
+  if (auto it = textRuns_.find(k); it != textRuns_.end()) return it->second;
+  TextMeasureRequest request{node.string, font, width, lineLimit, alignment};
+  const TextMeasurement m = measurer_.measure(request);
+  textRuns_.emplace(k, m);
+  return m;
+}
+
+// A text wraps at the proposed width and keeps at most its line limit, and no more lines
+// than the proposed height holds (one at least). When it does not fit, it shrinks down to
+// its minimum scale factor: the largest scale (in hundredths) at which it fits; if it does
+// not fit even at the minimum, it is cut with an ellipsis at the minimum.
+const TextResult& LayoutPass::measureText(const ResolvedNode& node, ProposedSize p) {
+  const Key k = key(&node, 0, p);
+  if (auto it = texts_.find(k); it != texts_.end()) return it->second;
+
+  const EnvironmentValues& env = *node.environment;
+  const std::optional<double> width =
+      p.width && std::isfinite(*p.width) ? p.width : std::optional<double>{};
+  const TextAlignment alignment = env.multilineTextAlignment;
+  std::optional<int> limit = env.lineLimit;
+  if (limit) limit = std::max(1, *limit);
+
+  auto attempt = [&](int steps) {
+    TextResult r;
+    r.scale = static_cast<double>(steps) / kScaleSteps;
+    r.font = steps == kScaleSteps ? node.font : scaled(node.font, r.scale);
+    r.lineLimit = limit;
+    if (p.height && std::isfinite(*p.height) && r.font.lineHeight > 0) {
+      const int fitting =
+          std::max(1, static_cast<int>(std::floor(*p.height / r.font.lineHeight + 1e-9)));
+      r.lineLimit = r.lineLimit ? std::min(*r.lineLimit, fitting) : fitting;
+    }
+    r.measurement = measureTextOnce(node, r.font, width, r.lineLimit, alignment);
+    return r;
+  };
+
+  TextResult result = attempt(kScaleSteps);
+  const double minimumScale = std::clamp(env.minimumScaleFactor, 0.01, 1.0);
+  if (result.measurement.truncated && minimumScale < 1) {
+    int low = static_cast<int>(std::ceil(minimumScale * kScaleSteps - 1e-9));
+    int high = kScaleSteps - 1;
+    TextResult smallest = attempt(low);
+    if (smallest.measurement.truncated) {
+      result = smallest;
+    } else {
+      // attempt(low) fits; find the largest step that does.
+      while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (attempt(mid).measurement.truncated)
+          high = mid - 1;
+        else
+          low = mid;
+      }
+      result = attempt(low);
+    }
+  }
+  return texts_.emplace(k, std::move(result)).first->second;
+}
+
+}  // namespace ui
