@@ -2,10 +2,10 @@
 
 #include <concepts>
 #include <functional>
-#include <type_traits>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -78,7 +78,8 @@ hostedWidget(const Configuration& configuration) {
     Timeline<Entry> timeline = std::move(answer).take("timeline");
     HostedTimeline result{{}, timeline.policy};
     result.entries.reserve(timeline.entries.size());
-    for (const Entry& entry : timeline.entries) result.entries.push_back(hostedEntry(entry, content));
+    for (const Entry& entry : timeline.entries)
+      result.entries.push_back(hostedEntry(entry, content));
     return result;
   };
   return hosted;

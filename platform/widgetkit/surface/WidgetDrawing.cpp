@@ -9,26 +9,46 @@ namespace widgetkit {
 
 namespace {
 
-// Where a child of `size` goes inside `bounds` for `alignment`.
-ui::Point alignedOrigin(ui::Size size, ui::Rect bounds, ui::Alignment alignment) {
-  auto offset = [](double free, int position) { return position == 0 ? 0 : position == 1 ? free / 2 : free; };
-  const int h = alignment.horizontal == ui::HorizontalAlignment::leading  ? 0
-                : alignment.horizontal == ui::HorizontalAlignment::center ? 1
-                                                                          : 2;
-  const int v = alignment.vertical == ui::VerticalAlignment::top      ? 0
-                : alignment.vertical == ui::VerticalAlignment::bottom ? 2
-                                                                      : 1;
-  return {bounds.minX() + offset(bounds.size.width - size.width, h),
-          bounds.minY() + offset(bounds.size.height - size.height, v)};
+// The share of the free room that goes before the view; a baseline alignment has no text to
+// line up with here, so it centres.
+double leadingShare(ui::HorizontalAlignment alignment) {
+  switch (alignment) {
+    case ui::HorizontalAlignment::leading:
+      return 0;
+    case ui::HorizontalAlignment::trailing:
+      return 1;
+    case ui::HorizontalAlignment::center:
+      break;
+  }
+  return 0.5;
 }
 
-void appendContainerBackground(const ui::ContainerBackground& background, const WidgetSurface& surface,
-                               const ui::TextMeasurer& measurer, const ui::LocalizeFunction& localize,
+double topShare(ui::VerticalAlignment alignment) {
+  switch (alignment) {
+    case ui::VerticalAlignment::top:
+      return 0;
+    case ui::VerticalAlignment::bottom:
+      return 1;
+    default:
+      return 0.5;
+  }
+}
+
+// Where a view of `size` goes inside `bounds` for `alignment`.
+ui::Point alignedOrigin(ui::Size size, ui::Rect bounds, ui::Alignment alignment) {
+  return {bounds.minX() + (bounds.size.width - size.width) * leadingShare(alignment.horizontal),
+          bounds.minY() + (bounds.size.height - size.height) * topShare(alignment.vertical)};
+}
+
+void appendContainerBackground(const ui::ContainerBackground& background,
+                               const WidgetSurface& surface, const ui::TextMeasurer& measurer,
+                               const ui::LocalizeFunction& localize,
                                std::vector<ui::DisplayCommand>& commands) {
   const ui::LayoutContext context{background.environment, measurer, localize};
   const ui::LayoutTree tree =
       ui::layout(background.content, ui::ProposedSize::of(surface.size), context);
-  const ui::Point origin = alignedOrigin(tree.root.frame.size, surface.bounds(), background.alignment);
+  const ui::Point origin =
+      alignedOrigin(tree.root.frame.size, surface.bounds(), background.alignment);
   commands.push_back(ui::Save{ui::AffineTransform::translation(origin.x - tree.root.frame.minX(),
                                                                origin.y - tree.root.frame.minY())});
   ui::appendDisplayCommands(tree, commands);
