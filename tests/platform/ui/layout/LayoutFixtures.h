@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "layout/Layout.h"
 #include "text/FixedWidthTextMeasurer.h"
@@ -38,6 +41,28 @@ inline const ui::LayoutNode& at(const ui::LayoutTree& tree, std::initializer_lis
 
 inline ui::Rect rect(double x, double y, double width, double height) {
   return {{x, y}, {width, height}};
+}
+
+// A table row: a small tree, its proposal, and the frames expected at paths of child indexes.
+struct Expected {
+  std::vector<int> path;
+  ui::Rect frame;
+};
+
+struct Case {
+  std::string name;
+  ui::View view;
+  ui::ProposedSize proposal;
+  std::vector<Expected> frames;
+};
+
+inline void expectFrames(const Case& c) {
+  const ui::LayoutTree tree = laidOut(c.view, c.proposal);
+  for (const Expected& e : c.frames) {
+    const ui::LayoutNode* node = &tree.root;
+    for (int i : e.path) node = &node->children.at(static_cast<std::size_t>(i));
+    EXPECT_EQ(node->frame, e.frame) << c.name << ", node " << ::testing::PrintToString(e.path);
+  }
 }
 
 }  // namespace layoutfixtures

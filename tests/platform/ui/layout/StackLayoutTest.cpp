@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "LayoutFixtures.h"
 
 using namespace layoutfixtures;
@@ -14,27 +11,6 @@ using HA = ui::HorizontalAlignment;
 using VA = ui::VerticalAlignment;
 
 namespace {
-
-struct Expected {
-  std::vector<int> path;
-  ui::Rect frame;
-};
-
-struct Case {
-  std::string name;
-  ui::View view;
-  ProposedSize proposal;
-  std::vector<Expected> frames;
-};
-
-void expectFrames(const Case& c) {
-  const ui::LayoutTree tree = laidOut(c.view, c.proposal);
-  for (const Expected& e : c.frames) {
-    const ui::LayoutNode* node = &tree.root;
-    for (int i : e.path) node = &node->children.at(static_cast<std::size_t>(i));
-    EXPECT_EQ(node->frame, e.frame) << c.name << ", node " << ::testing::PrintToString(e.path);
-  }
-}
 
 TEST(StackLayout, slotsAndSpacing) {
   const Case cases[] = {
