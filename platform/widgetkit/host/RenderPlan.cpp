@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 #include "widgetkit/host/FamilyNames.h"
 
@@ -78,9 +79,20 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
                      "\" is no request; use placeholder, snapshot or timeline"};
   plan.request = *request;
 
+  std::optional<Device> device = deviceNamed(options.device);
+  if (!device)
+    return PlanError{"--device: no device \"" + options.device + "\" is known; use one of " +
+                     deviceChoices()};
+  plan.device = *device;
+
+  // The home screen draws only the system families; the others belong to other surfaces.
   std::vector<WidgetFamily> families;
   if (options.family == "all") {
-    families = offered;
+    std::ranges::copy_if(offered, std::back_inserter(families), [&](WidgetFamily family) {
+      return plan.device.widgetSize(family).has_value();
+    });
+    if (families.empty())
+      return PlanError{"--family: the widget is offered in no family of the home screen"};
   } else if (std::optional<WidgetFamily> family = familyNamed(options.family);
              family && std::ranges::find(offered, *family) != offered.end()) {
     families = {*family};
@@ -88,6 +100,9 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
     return PlanError{"--family: the widget is not offered in \"" + options.family + "\"; use " +
                      familyChoices(offered)};
   }
+  if (!plan.device.widgetSize(families.front()))
+    return PlanError{"--family: the home screen has no place for a \"" + options.family +
+                     "\" widget"};
 
   std::vector<ui::ColorScheme> schemes;
   if (options.scheme == "light" || options.scheme == "all")
@@ -100,12 +115,6 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
   if (!options.os.empty() && !parseOperatingSystemVersion(options.os, plan.os))
     return PlanError{"--os: \"" + options.os + "\" is no system version; write it as 17.0"};
 
-  std::optional<Device> device = deviceNamed(options.device);
-  if (!device)
-    return PlanError{"--device: no device \"" + options.device + "\" is known; use one of " +
-                     deviceChoices()};
-  plan.device = *device;
-
   if (!std::isfinite(options.scale) || options.scale <= 0 || options.scale > maximumScale)
     return PlanError{"--scale: " + std::to_string(options.scale) +
                      " is out of range; use a number above 0 and at most 10"};
@@ -115,7 +124,9 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
     return PlanError{
         "nothing to write: give --out for the picture or --tree for the laid-out tree"};
 
-  const bool several = families.size() * schemes.size() > 1;
+  // "all" always names a folder, even when it comes to one picture, so scripts need not know
+  // how many families a widget offers.
+  const bool several = options.family == "all" || options.scheme == "all";
   const std::filesystem::path out = options.out;
   if (!options.out.empty()) {
     std::optional<ImageFormat> format = formatOfFile(out);

@@ -155,4 +155,26 @@ TEST(RenderPlan, AllFamiliesMeansTheOfferedOnesOnly) {
       {WidgetFamily::systemLarge, WidgetFamily::systemSmall})));
 }
 
+TEST(RenderPlan, FamiliesWithoutAPlaceOnTheHomeScreenAreNotDrawn) {
+  const std::vector<WidgetFamily> withAccessory{WidgetFamily::systemMedium,
+                                                WidgetFamily::accessoryInline};
+  RenderOptions options = withOut("out");
+  options.family = "all";
+  const auto plan = widgetkit::host::planRender(options, withAccessory);
+  ASSERT_TRUE(std::holds_alternative<RenderPlan>(plan));
+  ASSERT_EQ(std::get<RenderPlan>(plan).pictures.size(), 1u);
+  EXPECT_EQ(std::get<RenderPlan>(plan).pictures[0].family, WidgetFamily::systemMedium);
+
+  options = withOut("inline.png");
+  options.family = "inline";
+  const auto inlinePlan = widgetkit::host::planRender(options, withAccessory);
+  ASSERT_TRUE(std::holds_alternative<PlanError>(inlinePlan));
+  EXPECT_TRUE(std::get<PlanError>(inlinePlan).message.starts_with("--family:"));
+
+  options.family = "all";
+  options.out = "out";
+  EXPECT_TRUE(std::holds_alternative<PlanError>(
+      widgetkit::host::planRender(options, {WidgetFamily::accessoryCircular})));
+}
+
 }  // namespace
