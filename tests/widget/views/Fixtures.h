@@ -34,8 +34,8 @@ inline VelchoresEntry stale(std::int64_t todo = 5, std::int64_t total = 8, std::
   return entry;
 }
 
-inline VelchoresEntry vacation(std::int64_t todo = 5, std::int64_t total = 8,
-                               std::int64_t done = 3, std::vector<VelchoreItem> tasks = {}) {
+inline VelchoresEntry vacation(std::int64_t todo = 5, std::int64_t total = 8, std::int64_t done = 3,
+                               std::vector<VelchoreItem> tasks = {}) {
   VelchoresEntry entry = fresh(todo, total, done, std::move(tasks));
   entry.vacationMode = true;
   return entry;
@@ -43,8 +43,9 @@ inline VelchoresEntry vacation(std::int64_t todo = 5, std::int64_t total = 8,
 
 // The placeholder's sample day: 5 to do of 8, 3 done, three tasks.
 inline VelchoresEntry sample() {
-  return fresh(5, 8, 3,
-               {{"Clean kitchen counters", false}, {"Laundry", false}, {"Vacuum living room", true}});
+  return fresh(
+      5, 8, 3,
+      {{"Clean kitchen counters", false}, {"Laundry", false}, {"Vacuum living room", true}});
 }
 
 inline VelchoresEntry withEstimate(VelchoresEntry entry, std::string estimate) {
@@ -57,6 +58,36 @@ inline std::vector<VelchoreItem> numberedTasks(int count, int doneCount = 0) {
   std::vector<VelchoreItem> tasks;
   for (int i = 1; i <= count; ++i) tasks.emplace_back("T" + std::to_string(i), i <= doneCount);
   return tasks;
+}
+
+// Every shown label set to its own field name, so that a list of drawn texts says which
+// label each one is. The caption template keeps its placeholder.
+inline TodayWidgetLabels namedLabels() {
+  TodayWidgetLabels labels;
+  labels.today = "today";
+  labels.openApp = "openApp";
+  labels.toSyncTasks = "toSyncTasks";
+  labels.openAppForToday = "openAppForToday";
+  labels.openAppLoadPlan = "openAppLoadPlan";
+  labels.openAppRefresh = "openAppRefresh";
+  labels.countLeft = "countLeft";
+  labels.doneLabel = "doneLabel";
+  labels.allDoneTitle = "allDoneTitle";
+  labels.allDoneSubtitle = "allDoneSubtitle";
+  labels.notStartedTitle = "notStartedTitle";
+  labels.notStartedSubtitle = "notStartedSubtitle";
+  labels.vacationTitle = "vacationTitle";
+  labels.vacationSubtitle = "vacationSubtitle";
+  labels.noTasksTitle = "noTasksTitle";
+  labels.noTasksSubtitle = "noTasksSubtitle";
+  labels.moreTasksFmt = "moreTasksFmt:%{count}";
+  labels.estimateChip = "estimateChip";
+  return labels;
+}
+
+inline VelchoresEntry named(VelchoresEntry entry) {
+  entry.labels = namedLabels();
+  return entry;
 }
 
 inline ui::EnvironmentValues environment(

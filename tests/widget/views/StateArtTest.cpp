@@ -46,7 +46,8 @@ TEST(StateArt, stateIconShapeFollowsTheDisplayStateTests) {
   } cases[] = {
       {"no data", fixtures::noData(), "Optional()"},
       {"no data, fresh, on vacation", noDataOnVacation, "Optional()"},
-      {"stale on vacation", [] {
+      {"stale on vacation",
+       [] {
          VelchoresEntry e = fixtures::vacation();
          e.isFresh = false;
          return e;

@@ -212,12 +212,12 @@ std::string describeNode(const ui::View& view, const Describer& each) {
           },
           [](const ui::ShapeNode& n) { return describeShape(n); },
           [&](const ui::VStackNode& n) {
-            return "VStack(" + std::string(name(n.alignment)) + ", " + spacing(n.spacing) +
-                   "){" + list(n.children, each) + "}";
+            return "VStack(" + std::string(name(n.alignment)) + ", " + spacing(n.spacing) + "){" +
+                   list(n.children, each) + "}";
           },
           [&](const ui::HStackNode& n) {
-            return "HStack(" + std::string(name(n.alignment)) + ", " + spacing(n.spacing) +
-                   "){" + list(n.children, each) + "}";
+            return "HStack(" + std::string(name(n.alignment)) + ", " + spacing(n.spacing) + "){" +
+                   list(n.children, each) + "}";
           },
           [&](const ui::ZStackNode& n) {
             return "ZStack(" + name(n.alignment) + "){" + list(n.children, each) + "}";
@@ -266,24 +266,25 @@ void collectElements(const ui::View& view, const ui::EnvironmentValues& env,
   auto visitAll = [&](const std::vector<ui::View>& views) {
     for (const ui::View& child : views) collectElements(child, env, out);
   };
-  std::visit(Overloaded{
-                 [&](const ui::LabelNode& n) { visitAll({n.title, n.icon}); },
-                 [&](const ui::VStackNode& n) { visitAll(n.children); },
-                 [&](const ui::HStackNode& n) { visitAll(n.children); },
-                 [&](const ui::ZStackNode& n) { visitAll(n.children); },
-                 [&](const ui::TupleNode& n) { visitAll(n.elements); },
-                 [&](const ui::OptionalNode& n) {
-                   if (n.content) collectElements(*n.content, env, out);
-                 },
-                 [&](const ui::ConditionalNode& n) { collectElements(n.content, env, out); },
-                 [&](const ui::ForEachNode& n) { visitAll(n.elements); },
-                 [&](const ui::AnyViewNode& n) { collectElements(n.content, env, out); },
-                 [&](const ui::CustomNode&) {
-                   collectElements(evaluate(peeled.base, env), env, out);
-                 },
-                 [](const auto&) {},
-             },
-             peeled.base.node().payload);
+  std::visit(
+      Overloaded{
+          [&](const ui::LabelNode& n) {
+            visitAll({n.title, n.icon});
+          },
+          [&](const ui::VStackNode& n) { visitAll(n.children); },
+          [&](const ui::HStackNode& n) { visitAll(n.children); },
+          [&](const ui::ZStackNode& n) { visitAll(n.children); },
+          [&](const ui::TupleNode& n) { visitAll(n.elements); },
+          [&](const ui::OptionalNode& n) {
+            if (n.content) collectElements(*n.content, env, out);
+          },
+          [&](const ui::ConditionalNode& n) { collectElements(n.content, env, out); },
+          [&](const ui::ForEachNode& n) { visitAll(n.elements); },
+          [&](const ui::AnyViewNode& n) { collectElements(n.content, env, out); },
+          [&](const ui::CustomNode&) { collectElements(evaluate(peeled.base, env), env, out); },
+          [](const auto&) {},
+      },
+      peeled.base.node().payload);
   for (const ui::Modifier& m : peeled.modifiers) {
     if (const auto* b = std::get_if<ui::BackgroundModifier>(&m))
       collectElements(b->content, env, out);
@@ -297,12 +298,11 @@ void collectElements(const ui::View& view, const ui::EnvironmentValues& env,
 }  // namespace
 
 std::string describe(const ui::Font& font) {
-  static constexpr const char* styles[] = {
-      "largeTitle", "title",       "title2",   "title3",  "headline", "body",
-      "callout",    "subheadline", "footnote", "caption", "caption2"};
-  static constexpr const char* weights[] = {"ultraLight", "thin",     "light",
-                                            "regular",    "medium",   "semibold",
-                                            "bold",       "heavy",    "black"};
+  static constexpr const char* styles[] = {"largeTitle", "title",   "title2",  "title3",
+                                           "headline",   "body",    "callout", "subheadline",
+                                           "footnote",   "caption", "caption2"};
+  static constexpr const char* weights[] = {"ultraLight", "thin", "light", "regular", "medium",
+                                            "semibold",   "bold", "heavy", "black"};
   static constexpr const char* designs[] = {"default", "rounded", "serif", "monospaced"};
   if (font.textStyle()) {
     std::string out = styles[static_cast<int>(*font.textStyle())];
@@ -345,14 +345,13 @@ std::string describe(const ui::Color& color) {
 }
 
 std::string describe(const ui::ShapeStyle& style) {
-  std::string out = std::visit(
-      Overloaded{[](const ui::Color& c) { return describe(c); },
-                 [](ui::HierarchicalShapeStyle level) {
-                   static constexpr const char* levels[] = {"primary", "secondary", "tertiary",
-                                                            "quaternary"};
-                   return std::string(levels[static_cast<int>(level)]);
-                 }},
-      style.style());
+  std::string out = std::visit(Overloaded{[](const ui::Color& c) { return describe(c); },
+                                          [](ui::HierarchicalShapeStyle level) {
+                                            static constexpr const char* levels[] = {
+                                                "primary", "secondary", "tertiary", "quaternary"};
+                                            return std::string(levels[static_cast<int>(level)]);
+                                          }},
+                               style.style());
   if (style.opacity() != 1) out += "*" + number(style.opacity());
   return out;
 }
@@ -383,8 +382,8 @@ std::string describe(const ui::Modifier& modifier) {
           },
           [](const ui::MultilineTextAlignmentModifier& m) {
             static constexpr const char* names[] = {"leading", "center", "trailing"};
-            return std::string("multilineTextAlignment(") +
-                   names[static_cast<int>(m.alignment)] + ")";
+            return std::string("multilineTextAlignment(") + names[static_cast<int>(m.alignment)] +
+                   ")";
           },
           [](const ui::SymbolRenderingModeModifier& m) {
             static constexpr const char* names[] = {"monochrome", "hierarchical", "palette",
@@ -396,8 +395,7 @@ std::string describe(const ui::Modifier& modifier) {
           },
           [](const ui::TintModifier& m) { return "tint(" + describe(m.color) + ")"; },
           [](const ui::ScaleEffectModifier& m) {
-            return "scaleEffect(" + number(m.x) + ", " + number(m.y) + ", " + name(m.anchor) +
-                   ")";
+            return "scaleEffect(" + number(m.x) + ", " + number(m.y) + ", " + name(m.anchor) + ")";
           },
           [](const ui::RotationEffectModifier& m) {
             char radians[40];
@@ -425,7 +423,9 @@ std::string describe(const ui::View& view) {
 }
 
 std::string describe(const ui::View& view, const ui::EnvironmentValues& env) {
-  Describer each = [&each, &env](const ui::View& v) { return describeNode(evaluate(v, env), each); };
+  Describer each = [&each, &env](const ui::View& v) {
+    return describeNode(evaluate(v, env), each);
+  };
   return each(view);
 }
 
@@ -462,11 +462,9 @@ std::vector<ui::View> flattened(const std::vector<ui::View>& content) {
       for (const ui::View& each : flattened(tuple->elements)) out.push_back(each);
     } else if (const auto* optional = std::get_if<ui::OptionalNode>(&payload)) {
       if (optional->content)
-        for (const ui::View& each : flattened(std::vector{*optional->content}))
-          out.push_back(each);
+        for (const ui::View& each : flattened(std::vector{*optional->content})) out.push_back(each);
     } else if (const auto* conditional = std::get_if<ui::ConditionalNode>(&payload)) {
-      for (const ui::View& each : flattened(std::vector{conditional->content}))
-        out.push_back(each);
+      for (const ui::View& each : flattened(std::vector{conditional->content})) out.push_back(each);
     } else if (const auto* list = std::get_if<ui::ForEachNode>(&payload)) {
       for (const ui::View& each : flattened(list->elements)) out.push_back(each);
     } else {
@@ -482,13 +480,12 @@ std::vector<ui::View> flattened(const ui::View& content) {
 
 std::vector<ui::View> stackChildren(const ui::View& stack) {
   const ui::View base = peel(stack).base;
-  return std::visit(Overloaded{[](const ui::VStackNode& n) { return flattened(n.children); },
-                               [](const ui::HStackNode& n) { return flattened(n.children); },
-                               [](const ui::ZStackNode& n) { return flattened(n.children); },
-                               [](const auto&) -> std::vector<ui::View> {
-                                 throw std::bad_variant_access();
-                               }},
-                    base.node().payload);
+  return std::visit(
+      Overloaded{[](const ui::VStackNode& n) { return flattened(n.children); },
+                 [](const ui::HStackNode& n) { return flattened(n.children); },
+                 [](const ui::ZStackNode& n) { return flattened(n.children); },
+                 [](const auto&) -> std::vector<ui::View> { throw std::bad_variant_access(); }},
+      base.node().payload);
 }
 
 std::vector<ui::View> elements(const ui::View& view, const ui::EnvironmentValues& env) {
