@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "render/DisplayList.h"
+#include "text/FontLibrary.h"
+
+namespace ui {
+
+// The outcome of writing a picture: empty `error` when the file is complete.
+struct ImageWriteResult {
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+// The default scale of PNG pictures: pixels per point of a 3x phone screen.
+inline constexpr double kDefaultImageScale = 3;
+
+// Pictures larger than this many pixels on a side are refused (Cairo's own limit is 32767).
+inline constexpr int kMaxImageSide = 16384;
+
+// Draws `list` as a PNG of `scale` pixels per point (the size rounded up to whole pixels),
+// on a transparent background, or as an SVG in points. The file appears whole or not at all:
+// it is written beside `path` under a temporary name and renamed into place. Text must be
+// drawn with the fonts it was measured with; the overloads without fonts use
+// FontLibrary::standard(), the fonts of a default PangoTextMeasurer.
+ImageWriteResult writePNG(const DisplayList& list, double scale, const std::filesystem::path& path,
+                          const FontLibrary& fonts);
+ImageWriteResult writePNG(const DisplayList& list, double scale, const std::filesystem::path& path);
+ImageWriteResult writeSVG(const DisplayList& list, const std::filesystem::path& path,
+                          const FontLibrary& fonts);
+ImageWriteResult writeSVG(const DisplayList& list, const std::filesystem::path& path);
+
+}  // namespace ui

@@ -1,0 +1,138 @@
+#include "symbols/SymbolGeometry.h"
+
+#include <cmath>
+#include <cstddef>
+#include <variant>
+
+namespace ui::symbols {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kCapSegments = 12;  // of each half circle at a line's end
+
+Point add(Point a, Point b) {
+  return {a.x + b.x, a.y + b.y};
+}
+Point sub(Point a, Point b) {
+  return {a.x - b.x, a.y - b.y};
+}
+Point mul(Point a, double k) {
+  return {a.x * k, a.y * k};
+}
+
+// The unit normal to the left of the direction from `a` to `b` (y points down).
+Point normal(Point a, Point b) {
+  const Point d = sub(b, a);
+  const double length = std::hypot(d.x, d.y);
+  if (length == 0) return {0, 0};
+  return {d.y / length, -d.x / length};
+}
+
+// Where the line through `p1` along `d1` meets the line through `p2` along `d2`; `fallback`
+// when they are parallel.
+Point intersect(Point p1, Point d1, Point p2, Point d2, Point fallback) {
+  const double det = d1.x * d2.y - d1.y * d2.x;
+  if (std::abs(det) < 1e-12) return fallback;
+  const double t = ((p2.x - p1.x) * d2.y - (p2.y - p1.y) * d2.x) / det;
+  return add(p1, mul(d1, t));
+}
+
+// One side of the outline: the polyline offset by `h` along the left normals, bends met at
+// the crossing of the neighbouring offset segments.
+std::vector<Point> offsetSide(const std::vector<Point>& pts, double h) {
+  std::vector<Point> side;
+  const std::size_t n = pts.size();
+  side.push_back(add(pts[0], mul(normal(pts[0], pts[1]), h)));
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    const Point n1 = normal(pts[i - 1], pts[i]), n2 = normal(pts[i], pts[i + 1]);
+    const Point a = add(pts[i], mul(n1, h)), b = add(pts[i], mul(n2, h));
+    side.push_back(intersect(a, sub(pts[i], pts[i - 1]), b, sub(pts[i + 1], pts[i]), a));
+  }
+  side.push_back(add(pts[n - 1], mul(normal(pts[n - 2], pts[n - 1]), h)));
+  return side;
+}
+
+// The half circle around `center` from `from` (a point on it) turning through pi.
+void appendCap(std::vector<Point>& out, Point center, Point from) {
+  const Point r = sub(from, center);
+  const double start = std::atan2(r.y, r.x), radius = std::hypot(r.x, r.y);
+  for (int i = 1; i < kCapSegments; ++i) {
+    const double a = start + kPi * i / kCapSegments;
+    out.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
+  }
+}
+
+double signedArea(const std::vector<Point>& polygon) {
+  double sum = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    sum += a.x * b.y - b.x * a.y;
+  }
+  return sum / 2;  // positive: clockwise on screen
+}
+
+void addPolygon(Path& path, std::vector<Point> polygon, bool hole) {
+  if (polygon.size() < 3) return;
+  if ((signedArea(polygon) < 0) != hole) polygon = {polygon.rbegin(), polygon.rend()};
+  path.move(polygon.front());
+  for (std::size_t i = 1; i < polygon.size(); ++i) path.addLine(polygon[i]);
+  path.closeSubpath();
+}
+
+// `subpath` run backwards: the same outline with the opposite winding.
+Path reversed(const Path& subpath) {
+  std::vector<Point> starts;  // the point each element starts from
+  Point current, first;
+  for (const Path::Element& e : subpath.elements()) {
+    starts.push_back(current);
+    if (auto* m = std::get_if<Path::MoveTo>(&e)) current = first = m->to;
+    if (auto* l = std::get_if<Path::LineTo>(&e)) current = l->to;
+    if (auto* c = std::get_if<Path::CurveTo>(&e)) current = c->to;
+    if (std::holds_alternative<Path::Close>(e)) current = first;
+  }
+  Path out;
+  out.move(current);
+  const auto& elements = subpath.elements();
+  for (std::size_t i = elements.size(); i-- > 0;) {
+    if (std::holds_alternative<Path::LineTo>(elements[i])) out.addLine(starts[i]);
+    if (auto* c = std::get_if<Path::CurveTo>(&elements[i]))
+      out.addCurve(c->control2, c->control1, starts[i]);
+  }
+  out.closeSubpath();
+  return out;
+}
+
+}  // namespace
+
+void addStrokedPolyline(Path& path, const std::vector<Point>& points, double width, bool hole) {
+  if (points.size() < 2) return;
+  const double h = width / 2;
+  const std::vector<Point> left = offsetSide(points, h);
+  std::vector<Point> reversedPoints(points.rbegin(), points.rend());
+  const std::vector<Point> right = offsetSide(reversedPoints, h);
+
+  std::vector<Point> outline(left.begin(), left.end());
+  appendCap(outline, points.back(), left.back());
+  outline.insert(outline.end(), right.begin(), right.end());
+  appendCap(outline, points.front(), right.back());
+  addPolygon(path, std::move(outline), hole);
+}
+
+void addCircle(Path& path, Point center, double radius, bool hole) {
+  Path circle;
+  circle.addEllipse({{center.x - radius, center.y - radius}, {2 * radius, 2 * radius}});
+  path.addPath(hole ? reversed(circle) : circle);
+}
+
+void addRing(Path& path, Point center, double radius, double width) {
+  addCircle(path, center, radius);
+  if (width < radius) addCircle(path, center, radius - width, true);
+}
+
+void addRoundedBox(Path& path, Rect rect, double cornerRadius, bool hole) {
+  Path box;
+  box.addRoundedRect(rect, cornerRadius, RoundedCornerStyle::continuous);
+  path.addPath(hole ? reversed(box) : box);
+}
+
+}  // namespace ui::symbols
