@@ -61,10 +61,6 @@ RGBA resolve(const ShapeStyle& style, ColorScheme scheme) {
   return withOpacity(base, style.opacity());
 }
 
-Color defaultTint() {
-  return Color::sRGB(0, 122 / 255.0, 1);
-}
-
 RGBA resolveTint(const std::optional<Color>& tint, ColorScheme scheme) {
   if (tint) return resolve(*tint, scheme);
   return scheme == ColorScheme::dark ? rgb255(10, 132, 255) : rgb255(0, 122, 255);
