@@ -2,16 +2,35 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <string>
 
 #include "JsonOutOfRangeNumbers.h"
+#include "JsonTape.h"
 #include "foundation/Decoding.h"
 
 namespace foundation::detail {
 namespace {
 
-// Deeper texts are an error (the 513th level), as with the platform's decoder.
+// Arrays and objects nest up to 512 levels; the 513th is an error, as with the platform's
+// decoder. Scalars are no level.
 constexpr std::size_t kMaxDepth = 512;
+
+// The deepest nesting of arrays and objects on the tape.
+std::size_t containerDepth(const simdjson::dom::document& document) {
+  const std::size_t end = tape::payloadAt(document, 0);  // the closing root word
+  std::size_t depth = 0, deepest = 0;
+  for (std::size_t at = 1; at < end;) {
+    const char type = tape::typeAt(document, at);
+    if (type == '[' || type == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (type == ']' || type == '}') {
+      --depth;
+    }
+    at += tape::isNumberType(type) ? 2 : 1;
+  }
+  return deepest;
+}
 
 }  // namespace
 
@@ -20,7 +39,16 @@ struct JsonDocument::Parsed {
   simdjson::dom::document document;
 
   simdjson::error_code parse(const std::string& text) {
-    if (const auto error = parser.allocate(text.size(), kMaxDepth)) return error;
+    const auto error = parseWithin(text, kMaxDepth);
+    if (error != simdjson::DEPTH_ERROR) return error;
+    // simdjson counts a scalar inside the deepest container as one more level, so 512 arrays
+    // around a number fail there; such texts get one level more and their containers counted.
+    if (const auto deeper = parseWithin(text, kMaxDepth + 1)) return deeper;
+    return containerDepth(document) > kMaxDepth ? simdjson::DEPTH_ERROR : simdjson::SUCCESS;
+  }
+
+  simdjson::error_code parseWithin(const std::string& text, std::size_t depth) {
+    if (const auto error = parser.allocate(text.size(), depth)) return error;
     const bool needsPaddedCopy = text.capacity() - text.size() < simdjson::SIMDJSON_PADDING;
     return parser.parse_into_document(document, text.data(), text.size(), needsPaddedCopy).error();
   }

@@ -110,10 +110,12 @@ std::optional<NumberPatch> patchFor(std::string_view token, std::size_t ordinal)
   if (result.ec == std::errc{}) {
     patch.value = value;
   } else if (magnitudeAboveOne(*syntax)) {
-    patch.overflows = true;
+    patch.kind = NumberPatch::Kind::overflows;
+    return patch;
   } else {
     patch.value = syntax->negative ? -0.0 : 0.0;
   }
+  if (integral) patch.kind = NumberPatch::Kind::wideInteger;
   return patch;
 }
 
@@ -162,7 +164,9 @@ void applyNumberPatches(simdjson::dom::document& document,
       continue;
     }
     if (ordinal == patch->ordinal) {
-      const char newType = patch->overflows ? tape::kOverflowingNumber : 'd';
+      const char newType = patch->kind == NumberPatch::Kind::overflows ? tape::kOverflowingNumber
+                           : patch->kind == NumberPatch::Kind::wideInteger ? tape::kWideInteger
+                                                                           : 'd';
       document.tape[at] = std::uint64_t(static_cast<unsigned char>(newType)) << 56;
       std::memcpy(&document.tape[at + 1], &patch->value, sizeof patch->value);
       ++patch;

@@ -16,9 +16,14 @@
 namespace foundation::detail {
 
 struct NumberPatch {
+  enum class Kind {
+    real,         // a fraction or exponent that underflows: decodes as a Double
+    wideInteger,  // an integer beyond both 64-bit ranges: a Double, never an Int64
+    overflows,    // beyond the double range: no field can hold it
+  };
   std::size_t ordinal = 0;  // among all numbers of the text, in document order
-  bool overflows = false;   // beyond the double range: no field can hold it
-  double value = 0;         // otherwise: the nearest double
+  Kind kind = Kind::real;
+  double value = 0;  // the nearest double, unless it overflows
 };
 
 struct PatchedText {

@@ -13,9 +13,12 @@
 
 namespace foundation::detail::tape {
 
-// A number too large for a double (1e400); decoding it into any field fails. Written only by the
-// out-of-range-number fallback, never by simdjson.
+// Written only by the out-of-range-number fallback, never by simdjson:
+// a number too large for a double (1e400); decoding it into any field fails;
 inline constexpr char kOverflowingNumber = 'X';
+// an integer beyond both 64-bit ranges (a 30-digit one), kept as the nearest double; it decodes
+// as a Double but never as an Int64.
+inline constexpr char kWideInteger = 'I';
 
 inline const simdjson::dom::document& documentOf(JsonValue value) {
   return *static_cast<const simdjson::dom::document*>(value.document);
@@ -34,7 +37,8 @@ inline std::uint64_t payloadAt(const simdjson::dom::document& document, std::siz
 }
 
 inline bool isNumberType(char type) {
-  return type == 'l' || type == 'u' || type == 'd' || type == kOverflowingNumber;
+  return type == 'l' || type == 'u' || type == 'd' || type == kOverflowingNumber ||
+         type == kWideInteger;
 }
 
 // The index of the value that follows the one at `index`.

@@ -89,6 +89,7 @@ std::int64_t decodeInt64(JsonValue value) {
       throwNotRepresentable("Int64");
     }
     case 'u':
+    case tape::kWideInteger:
     case tape::kOverflowingNumber:
       throwNotRepresentable("Int64");
     default:
@@ -104,6 +105,7 @@ double decodeDouble(JsonValue value) {
     case 'u':
       return static_cast<double>(tape::numberAt<std::uint64_t>(document, value.index));
     case 'd':
+    case tape::kWideInteger:
       return tape::numberAt<double>(document, value.index);
     case tape::kOverflowingNumber:
       throwNotRepresentable("Double");
