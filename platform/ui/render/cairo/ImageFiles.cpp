@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "render/cairo/CairoCanvas.h"
+#include "render/cairo/CairoDrawing.h"
 
 namespace ui {
 namespace {
@@ -85,58 +86,48 @@ cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned in
                                                       : CAIRO_STATUS_WRITE_ERROR;
 }
 
-cairo_status_t draw(cairo_surface_t* surface, double scale, const DisplayList& list,
-                    const FontLibrary& fonts) {
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, scale, scale);
-  {
-    CairoCanvas canvas(cr, fonts);
-    replay(list, canvas);
-  }
-  const cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  return status != CAIRO_STATUS_SUCCESS ? status : cairo_surface_status(surface);
-}
-
 std::string cairoError(cairo_status_t status) {
   return std::string("drawing failed: ") + cairo_status_to_string(status);
 }
 
-bool usableSize(const Size& size) {
-  return std::isfinite(size.width) && std::isfinite(size.height) && size.width > 0 &&
-         size.height > 0;
-}
-
 }  // namespace
+
+ImageWriteResult writePNG(const RasterImage& image, const std::filesystem::path& path) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() !=
+          static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
+    return {"the picture has no area"};
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < image.height; ++y)
+    std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride,
+                &image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)],
+                static_cast<std::size_t>(image.width) * 4);
+  cairo_surface_mark_dirty(surface);
+
+  TemporaryFile file(path);
+  if (file.error().empty()) {
+    const cairo_status_t status =
+        cairo_surface_write_to_png_stream(surface, writeToFile, file.file());
+    if (status != CAIRO_STATUS_SUCCESS)
+      file.fail("cannot write " + path.string() + ": " + cairo_status_to_string(status));
+  }
+  cairo_surface_destroy(surface);
+  ImageWriteResult result;
+  if (!file.commit()) result.error = file.error();
+  return result;
+}
 
 ImageWriteResult writePNG(const DisplayList& list, double scale, const std::filesystem::path& path,
                           const FontLibrary& fonts) {
-  if (!(scale > 0) || !std::isfinite(scale)) return {"the scale must be a positive number"};
-  if (!usableSize(list.size)) return {"the picture has no area"};
-  const double w = std::ceil(list.size.width * scale - 1e-9);
-  const double h = std::ceil(list.size.height * scale - 1e-9);
-  if (w > kMaxImageSide || h > kMaxImageSide)
-    return {"the picture is too large: more than " + std::to_string(kMaxImageSide) +
-            " pixels on a side"};
-
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
-  ImageWriteResult result;
-  if (const cairo_status_t status = draw(surface, scale, list, fonts);
-      status != CAIRO_STATUS_SUCCESS)
-    result.error = cairoError(status);
-  if (result.ok()) {
-    TemporaryFile file(path);
-    if (file.error().empty()) {
-      const cairo_status_t status =
-          cairo_surface_write_to_png_stream(surface, writeToFile, file.file());
-      if (status != CAIRO_STATUS_SUCCESS)
-        file.fail("cannot write " + path.string() + ": " + cairo_status_to_string(status));
-    }
-    if (!file.commit()) result.error = file.error();
-  }
-  cairo_surface_destroy(surface);
-  return result;
+  if (std::string problem = rasterSizeProblem(list.size, scale); !problem.empty())
+    return {std::move(problem)};
+  const RasterImage image = rasterize(list, scale, fonts);
+  if (image.pixels.empty()) return {"drawing failed"};
+  return writePNG(image, path);
 }
 
 ImageWriteResult writePNG(const DisplayList& list, double scale,
@@ -146,13 +137,14 @@ ImageWriteResult writePNG(const DisplayList& list, double scale,
 
 ImageWriteResult writeSVG(const DisplayList& list, const std::filesystem::path& path,
                           const FontLibrary& fonts) {
-  if (!usableSize(list.size)) return {"the picture has no area"};
+  if (std::string problem = rasterSizeProblem(list.size, 1); !problem.empty())
+    return {std::move(problem)};
   TemporaryFile file(path);
   if (!file.error().empty()) return {file.error()};
   cairo_surface_t* surface = cairo_svg_surface_create_for_stream(writeToFile, file.file(),
                                                                  list.size.width, list.size.height);
   cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
-  cairo_status_t status = draw(surface, 1, list, fonts);
+  cairo_status_t status = drawList(surface, 1, list, fonts);
   cairo_surface_finish(surface);  // writes the document
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   if (status != CAIRO_STATUS_SUCCESS)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "render/DisplayList.h"
+#include "render/cairo/RasterImage.h"
 #include "text/FontLibrary.h"
 
 namespace ui {
@@ -17,9 +18,6 @@ struct ImageWriteResult {
 // The default scale of PNG pictures: pixels per point of a 3x phone screen.
 inline constexpr double kDefaultImageScale = 3;
 
-// Pictures larger than this many pixels on a side are refused (Cairo's own limit is 32767).
-inline constexpr int kMaxImageSide = 16384;
-
 // Draws `list` as a PNG of `scale` pixels per point (the size rounded up to whole pixels),
 // on a transparent background, or as an SVG in points. The file appears whole or not at all:
 // it is written beside `path` under a temporary name and renamed into place. Text must be
@@ -27,6 +25,7 @@ inline constexpr int kMaxImageSide = 16384;
 // FontLibrary::standard(), the fonts of a default PangoTextMeasurer.
 ImageWriteResult writePNG(const DisplayList& list, double scale, const std::filesystem::path& path,
                           const FontLibrary& fonts);
+ImageWriteResult writePNG(const RasterImage& image, const std::filesystem::path& path);
 ImageWriteResult writePNG(const DisplayList& list, double scale, const std::filesystem::path& path);
 ImageWriteResult writeSVG(const DisplayList& list, const std::filesystem::path& path,
                           const FontLibrary& fonts);
