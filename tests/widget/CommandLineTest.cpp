@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -114,8 +115,8 @@ TEST_F(CommandLine, TimelinePrintsOneEntryAndTheReloadDate) {
 TEST_F(CommandLine, HelpExplainsTheRequestsAndTheEnvironment) {
   const ProgramResult top = run({"--help"});
   EXPECT_EQ(top.exitStatus, 0);
-  for (const char* word :
-       {"placeholder", "snapshot", "timeline", "PALLOWYN_GROUP_CONTAINER", "PALLOWYN_NOW", "TZ"})
+  for (const char* word : {"placeholder", "snapshot", "timeline", "render", "gallery",
+                           "PALLOWYN_GROUP_CONTAINER", "PALLOWYN_NOW", "TZ"})
     EXPECT_NE(top.standardOutput.find(word), std::string::npos) << word;
   const ProgramResult request = run({"snapshot", "--help"});
   EXPECT_EQ(request.exitStatus, 0);
@@ -127,7 +128,8 @@ TEST_F(CommandLine, HelpExplainsTheRequestsAndTheEnvironment) {
 TEST_F(CommandLine, MalformedRequestsGiveUsageAndStatus2) {
   const std::vector<std::vector<std::string>> cases{
       {},
-      {"render"},
+      {"render", "--out"},
+      {"gallery", "--out", "a", "b"},
       {"snapshot", "--colour"},
       {"timeline", "--preview"},
       {"snapshot", "--family", "extraLarge"},
@@ -146,12 +148,16 @@ TEST_F(CommandLine, MalformedRequestsGiveUsageAndStatus2) {
 }
 
 TEST_F(CommandLine, MalformedClockOverrideIsAnError) {
-  for (const char* request : {"placeholder", "snapshot", "timeline"}) {
-    const ProgramResult result = run({request}, {{"PALLOWYN_NOW", "tomorrow at noon"}});
-    EXPECT_EQ(result.exitStatus, 2) << request;
-    EXPECT_EQ(result.standardOutput, "") << request;
+  const std::filesystem::path tree = container.path() / "tree.json";
+  const std::vector<std::vector<std::string>> requests{
+      {"placeholder"}, {"snapshot"}, {"timeline"}, {"render", "--tree", tree.string()}};
+  for (const auto& request : requests) {
+    const ProgramResult result = run(request, {{"PALLOWYN_NOW", "tomorrow at noon"}});
+    EXPECT_EQ(result.exitStatus, 2) << request.front();
+    EXPECT_EQ(result.standardOutput, "") << request.front();
     EXPECT_NE(result.standardError.find("PALLOWYN_NOW"), std::string::npos) << result.standardError;
   }
+  EXPECT_FALSE(std::filesystem::exists(tree));
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 namespace widgetkit::host {
 
 std::span<const RequestInstaller> requestInstallers() {
-  static constexpr std::array<RequestInstaller, 3> installers{
-      installPlaceholderRequest,
-      installSnapshotRequest,
-      installTimelineRequest,
+  static constexpr std::array<RequestInstaller, 5> installers{
+      installPlaceholderRequest, installSnapshotRequest, installTimelineRequest,
+      installRenderRequest,      installGalleryRequest,
   };
   return installers;
 }
