@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "widgetkit/surface/Device.h"
+
 namespace widgetkit::host {
 
 namespace {
@@ -10,14 +12,16 @@ namespace {
 struct FamilyFacts {
   WidgetFamily family;
   std::string_view name;
-  ui::Size size;
+  ui::Size size;  // of the families that have no place on a phone's home screen
 };
 
-// Sizes of a 6.1-inch phone's home screen and lock screen.
+// The home-screen families take their sizes from the default phone (surface/Device.h), so a
+// request asks the provider for the size that `render` draws; the others are a 6.1-inch
+// phone's lock-screen and tablet sizes.
 constexpr std::array<FamilyFacts, 7> families{{
-    {WidgetFamily::systemSmall, "small", {170, 170}},
-    {WidgetFamily::systemMedium, "medium", {364, 170}},
-    {WidgetFamily::systemLarge, "large", {364, 382}},
+    {WidgetFamily::systemSmall, "small", {}},
+    {WidgetFamily::systemMedium, "medium", {}},
+    {WidgetFamily::systemLarge, "large", {}},
     {WidgetFamily::systemExtraLarge, "extraLarge", {715, 338}},
     {WidgetFamily::accessoryCircular, "circular", {76, 76}},
     {WidgetFamily::accessoryRectangular, "rectangular", {172, 76}},
@@ -49,7 +53,7 @@ std::optional<WidgetFamily> familyNamed(std::string_view name) {
 }
 
 ui::Size displaySize(WidgetFamily family) {
-  return factsOf(family).size;
+  return defaultDevice().widgetSize(family).value_or(factsOf(family).size);
 }
 
 }  // namespace widgetkit::host

@@ -13,7 +13,8 @@ namespace widgetkit::host {
 std::string_view commandLineName(WidgetFamily family);
 std::optional<WidgetFamily> familyNamed(std::string_view name);
 
-// The size, in points, that the host gives a widget of the family.
+// The size, in points, that the host gives a widget of the family: on the home screen of the
+// default phone for the system families.
 ui::Size displaySize(WidgetFamily family);
 
 }  // namespace widgetkit::host

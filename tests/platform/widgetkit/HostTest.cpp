@@ -35,15 +35,15 @@ HostRun runWith(std::vector<const char*> arguments) {
 }
 
 TEST(Host, AnswersForTheFirstWidgetWithTheRequestedContext) {
-  // Medium is family 1 at 364x170; inline is family 6 at 257x26.
+  // Medium is family 1 at 338x158 on the default phone; inline is family 6 at 257x26.
   const std::pair<std::vector<const char*>, Json> cases[] = {
-      {{"placeholder"}, {{"date", "1970-01-01T00:00:01.000Z"}, {"note", "placeholder 1 364x170"}}},
+      {{"placeholder"}, {{"date", "1970-01-01T00:00:01.000Z"}, {"note", "placeholder 1 338x158"}}},
       {{"placeholder", "--family", "inline", "--preview"},
        {{"date", "1970-01-01T00:00:01.000Z"}, {"note", "placeholder 6 257x26 preview"}}},
       {{"snapshot", "--preview"},
-       {{"date", "1970-01-01T00:00:02.000Z"}, {"note", "snapshot 1 364x170 preview"}}},
+       {{"date", "1970-01-01T00:00:02.000Z"}, {"note", "snapshot 1 338x158 preview"}}},
       {{"timeline", "--family", "medium"},
-       Json::parse(R"({"entries":[{"date":"1970-01-01T00:00:03.000Z","note":"first 1 364x170"},
+       Json::parse(R"({"entries":[{"date":"1970-01-01T00:00:03.000Z","note":"first 1 338x158"},
                                    {"date":"1970-01-01T00:00:04.000Z","note":"second"}],
                        "policy":{"after":"1970-01-02T00:00:00.000Z"}})")},
   };
