@@ -181,4 +181,20 @@ TEST(LeafLayout, shapesGradientsAndProgressViews) {
   for (const Case& c : cases) expectFrames(c);
 }
 
+// A symbol is sized by the font in force and stands on the text's baseline in a label.
+TEST(LeafLayout, symbolsInALabelStandOnTheTitlesBaseline) {
+  const auto symbol = ui::systemSymbol("calendar", 20, Font::Weight::bold);
+  if (!symbol) GTEST_SKIP() << "no calendar symbol in the catalogue";
+  const ui::View label = ui::Label(ui::Text("Today"), ui::Image::systemName("calendar"))
+                             .font(Font::system(20, Font::Weight::bold));
+  const ui::LayoutTree tree = laidOut(label, {200, 100});
+  const ui::LayoutNode& icon = at(tree, {0});
+  const ui::LayoutNode& title = at(tree, {1});
+  EXPECT_EQ(icon.frame.size, symbol->size);
+  EXPECT_NEAR(icon.frame.minY() + symbol->baseline,
+              title.frame.minY() + textOf(title).firstBaseline, 1e-9);
+  EXPECT_LT(icon.frame.maxX(), title.frame.minX());
+  EXPECT_EQ(std::get<ui::ImageLayout>(icon.content).weight, Font::Weight::bold);
+}
+
 }  // namespace
