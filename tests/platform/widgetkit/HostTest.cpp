@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "FakeWidget.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryDirectory.h"
 #include "widgetkit/host/HostJSON.h"
 #include "widgetkit/host/HostedWidgets.h"
 #include "widgetkit/host/RunHost.h"
@@ -80,6 +82,17 @@ TEST(Host, ACompletionCalledOtherThanOnceIsAnError) {
   }
   // The placeholder has no completion to break.
   EXPECT_EQ(runWith<0>({"placeholder"}).status, 0);
+}
+
+TEST(Host, DrawingAContentThatMakesNoViewIsAnErrorAndWritesNothing) {
+  testsupport::TemporaryDirectory folder;
+  const std::string tree = (folder.path() / "tree.json").string();
+  testsupport::ScopedEnvironment os("PALLOWYN_OS_VERSION", std::nullopt);
+  const HostRun run = runWith<1>({"render", "--family", "medium", "--tree", tree.c_str()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("makes no view"), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST(HostJSON, ReloadPolicies) {
