@@ -124,7 +124,7 @@ Artwork beachUmbrellaFill(double w) {
 // Two layers: the half sun with its rays, then the horizon under it.
 Artwork sunHorizonFill(double w) {
   Path sun;
-  const Point c{0.55, 0.6};
+  const Point c{0.55, 0.56};
   const double r = 0.24;
   sun.addArc(c, r, Angle::degrees(180), Angle::degrees(360));
   sun.closeSubpath();
@@ -139,8 +139,8 @@ Artwork sunHorizonFill(double w) {
   }
   Path horizon;
   const double bar = std::max(w * 1.1, 0.07);
-  addStrokedPolyline(horizon, {{bar / 2, 0.72}, {1.1 - bar / 2, 0.72}}, bar);
-  return {{1.1, 0.72 + bar / 2}, centredBaseline(0.72 + bar / 2), {sun, horizon}};
+  addStrokedPolyline(horizon, {{bar / 2, 0.74}, {1.1 - bar / 2, 0.74}}, bar);
+  return {{1.1, 0.74 + bar / 2}, centredBaseline(0.74 + bar / 2), {sun, horizon}};
 }
 
 using Draw = Artwork (*)(double);

@@ -23,6 +23,11 @@ std::shared_ptr<PangoLayout> makeLayout(PangoContext* context, const PangoFontDe
   pango_layout_set_width(layout.get(), width);
   if (ellipsize) pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
   pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  // A word broken for want of room breaks between letters, without a hyphen.
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+  pango_layout_set_attributes(layout.get(), attributes);
+  pango_attr_list_unref(attributes);
   return layout;
 }
 
