@@ -32,7 +32,11 @@ RasterImage diffImage(const RasterImage& golden, const RasterImage& image) {
     if (differs(golden.pixels[i], image.pixels[i])) {
       diff.pixels[i] = 0xFFFF0000u;
     } else {
-      const auto grey = static_cast<std::uint32_t>(0xFF - channel(golden.pixels[i], 24) / 4);
+      // The golden over white, faded to a light grey.
+      const std::uint32_t g = golden.pixels[i];
+      const int overWhite =
+          (channel(g, 0) + channel(g, 8) + channel(g, 16)) / 3 + 255 - channel(g, 24);
+      const auto grey = static_cast<std::uint32_t>(255 - (255 - std::min(overWhite, 255)) / 3);
       diff.pixels[i] = 0xFF000000u | (grey << 16) | (grey << 8) | grey;
     }
   }
