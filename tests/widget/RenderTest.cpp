@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "render/cairo/RasterImage.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryDirectory.h"
 
@@ -51,25 +50,18 @@ struct Pixel {
   double red, green, blue, alpha;  // 0 to 1, not premultiplied
 };
 
-// A PNG read back for looking at single pixels.
+// A PNG read back for looking at single pixels; an empty picture when it is no PNG.
 class Picture {
  public:
-  explicit Picture(const fs::path& path)
-      : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
-  ~Picture() { cairo_surface_destroy(surface_); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
+  explicit Picture(const fs::path& path) : image_(ui::readPNG(path)) {}
 
-  bool valid() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
-  int width() const { return cairo_image_surface_get_width(surface_); }
-  int height() const { return cairo_image_surface_get_height(surface_); }
+  bool valid() const { return image_.has_value(); }
+  int width() const { return image_ ? image_->width : 0; }
+  int height() const { return image_ ? image_->height : 0; }
 
+  // The pixels are premultiplied ARGB, alpha in the top byte.
   Pixel at(int x, int y) const {
-    cairo_surface_flush(surface_);
-    const unsigned char* row =
-        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-    std::uint32_t argb;
-    std::copy_n(row + 4 * x, 4, reinterpret_cast<unsigned char*>(&argb));
+    const std::uint32_t argb = image_->at(x, y);
     const double alpha = ((argb >> 24) & 0xff) / 255.0;
     auto channel = [&](int shift) {
       return alpha == 0 ? 0.0 : ((argb >> shift) & 0xff) / 255.0 / alpha;
@@ -78,7 +70,7 @@ class Picture {
   }
 
  private:
-  cairo_surface_t* surface_;
+  std::optional<ui::RasterImage> image_;
 };
 
 void expectNear(Pixel pixel, Pixel expected, double tolerance, const std::string& where) {
