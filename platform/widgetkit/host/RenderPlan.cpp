@@ -138,6 +138,8 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
     plan.format = format.value_or(ImageFormat::png);
   }
   const std::filesystem::path tree = options.tree;
+  if (!several && !options.out.empty() && tree.lexically_normal() == out.lexically_normal())
+    return PlanError{"--tree: \"" + options.tree + "\" is the picture's file too; name another"};
   if (several && lowercased(tree.extension().string()) == ".json")
     return PlanError{"--tree: with --family all or --scheme all, give a folder, not \"" +
                      options.tree + "\""};

@@ -53,6 +53,7 @@ TEST(RenderPlan, RejectsOptionsThatDoNotFitWithAMessageNamingTheOption) {
       {changed([](RenderOptions& o) { o.out = "pictures"; }), "--out:"},
       {changed([](RenderOptions& o) { o.family = "all"; }), "--out:"},
       {changed([](RenderOptions& o) { o.scheme = "all"; }), "--out:"},
+      {changed([](RenderOptions& o) { o.tree = "./widget.png"; }), "--tree:"},
       {changed([](RenderOptions& o) {
          o.scheme = "all";
          o.out = "out";
