@@ -16,12 +16,11 @@ std::string validUtf8(std::string_view text) {
 }
 
 std::shared_ptr<PangoLayout> makeLayout(PangoContext* context, const PangoFontDescription* font,
-                                        const std::string& text, int width, bool ellipsize) {
+                                        const std::string& text, int width) {
   std::shared_ptr<PangoLayout> layout(pango_layout_new(context), g_object_unref);
   pango_layout_set_font_description(layout.get(), font);
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   pango_layout_set_width(layout.get(), width);
-  if (ellipsize) pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
   pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
   // A word broken for want of room breaks between letters, without a hyphen.
   PangoAttrList* attributes = pango_attr_list_new();
@@ -38,16 +37,57 @@ std::vector<PangoLayoutLine*> linesOf(PangoLayout* layout) {
   return lines;
 }
 
-// The text of the last kept line when lines follow it: the rest of its paragraph, with an
-// ellipsis of its own when the paragraph ends there (Pango adds one only to an overlong line).
-std::string lastLineText(const std::string& text, int start) {
+// The rest of the paragraph that starts at byte `start`.
+std::string restOfParagraph(const std::string& text, int start) {
   const char* rest = text.data() + start;
-  const int restLength = static_cast<int>(text.size()) - start;
   int delimiter = 0, next = 0;
-  pango_find_paragraph_boundary(rest, restLength, &delimiter, &next);
-  std::string line(rest, static_cast<std::size_t>(delimiter));
-  if (delimiter < restLength) line += "\u2026";
-  return line;
+  pango_find_paragraph_boundary(rest, static_cast<int>(text.size()) - start, &delimiter, &next);
+  return std::string(rest, static_cast<std::size_t>(delimiter));
+}
+
+int lineWidth(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, 0), nullptr, &logical);
+  return logical.width;
+}
+
+// The last kept line when text follows it: as much of `rest` (the rest of its paragraph) as
+// fits in `width` with an ellipsis after it, cut between characters, and without the spaces
+// that would stand before the ellipsis.
+std::shared_ptr<PangoLayout> cutLine(PangoContext* context, const PangoFontDescription* font,
+                                     const std::string& rest, int width) {
+  auto withEllipsis = [&](std::size_t bytes) {
+    std::string line = rest.substr(0, bytes);
+    while (!line.empty()) {
+      const char* last = g_utf8_find_prev_char(line.data(), line.data() + line.size());
+      if (!last || !g_unichar_isspace(g_utf8_get_char(last))) break;
+      line.resize(static_cast<std::size_t>(last - line.data()));
+    }
+    return makeLayout(context, font, line + "\u2026", -1);
+  };
+  std::shared_ptr<PangoLayout> whole = withEllipsis(rest.size());
+  if (width < 0 || lineWidth(whole.get()) <= width) return whole;
+
+  // Places between characters (grapheme clusters), as byte offsets; 0 first.
+  std::shared_ptr<PangoLayout> plain = makeLayout(context, font, rest, -1);
+  int count = 0;
+  const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(plain.get(), &count);
+  std::vector<std::size_t> cuts;
+  const char* p = rest.data();
+  for (int i = 0; i + 1 < count; ++i, p = g_utf8_next_char(p))
+    if (attributes[i].is_cursor_position) cuts.push_back(static_cast<std::size_t>(p - rest.data()));
+  if (cuts.empty() || cuts.front() != 0) cuts.insert(cuts.begin(), 0);
+
+  // The longest cut that fits; the ellipsis alone when none does.
+  std::size_t low = 0, high = cuts.size() - 1;
+  while (low < high) {
+    const std::size_t mid = (low + high + 1) / 2;
+    if (lineWidth(withEllipsis(cuts[mid]).get()) <= width)
+      low = mid;
+    else
+      high = mid - 1;
+  }
+  return withEllipsis(cuts[low]);
 }
 
 }  // namespace
@@ -66,16 +106,15 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
                                                       0LL, static_cast<long long>(G_MAXINT / 2)))
                         : -1;
 
-  std::shared_ptr<PangoLayout> layout = makeLayout(context, description.get(), text, width, false);
+  std::shared_ptr<PangoLayout> layout = makeLayout(context, description.get(), text, width);
   std::vector<PangoLayoutLine*> lines = linesOf(layout.get());
   std::vector<std::shared_ptr<PangoLayout>> owners(lines.size(), layout);
 
   const int limit = request.lineLimit.value_or(0);
   if (limit >= 1 && static_cast<int>(lines.size()) > limit) {
-    const std::string last =
-        lastLineText(text, lines[static_cast<std::size_t>(limit - 1)]->start_index);
-    std::shared_ptr<PangoLayout> tail =
-        makeLayout(context, description.get(), last, width, bounded);
+    const std::string rest =
+        restOfParagraph(text, lines[static_cast<std::size_t>(limit - 1)]->start_index);
+    std::shared_ptr<PangoLayout> tail = cutLine(context, description.get(), rest, width);
     lines.resize(static_cast<std::size_t>(limit));
     owners.resize(static_cast<std::size_t>(limit));
     lines.back() = pango_layout_get_line_readonly(tail.get(), 0);

@@ -13,8 +13,9 @@ namespace {
 
 // A pixel differs when a channel is off by more than this (of 255) ...
 constexpr int kChannelTolerance = 40;
-// ... and a picture differs when more than this share of its pixels do.
-constexpr double kDifferingShare = 0.002;
+// ... and a picture differs when more than this share of its pixels do: few enough that a
+// glyph moved or changed is caught.
+constexpr double kDifferingShare = 0.0001;
 
 int channel(std::uint32_t pixel, int shift) {
   return static_cast<int>((pixel >> shift) & 0xFF);
