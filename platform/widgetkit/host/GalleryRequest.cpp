@@ -95,7 +95,9 @@ Request installGalleryRequest(CLI::App& app, const HostedWidget& widget) {
   command->add_option("--out", options->out, "Folder for gallery.png")->required();
   command->add_option("--os", options->drawing.os,
                       "System version, e.g. 16.4 (default: the newest)");
-  command->add_option("--device", options->drawing.device, "Screen size in points of the phone")
+  command
+      ->add_option("--device", options->drawing.device,
+                   "Screen size in points of the phone: " + knownDeviceNames())
       ->capture_default_str();
   command->add_option("--scale", options->drawing.scale, "Pixels per point")->capture_default_str();
   return {command,

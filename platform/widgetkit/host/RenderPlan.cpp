@@ -40,13 +40,6 @@ std::string familyChoices(const std::vector<WidgetFamily>& offered) {
   return choices + "all";
 }
 
-std::string deviceChoices() {
-  std::string choices;
-  for (const Device& device : knownDevices())
-    choices += (choices.empty() ? "" : ", ") + std::string(device.name);
-  return choices;
-}
-
 }  // namespace
 
 std::string_view schemeName(ui::ColorScheme scheme) {
@@ -82,7 +75,7 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
   std::optional<Device> device = deviceNamed(options.device);
   if (!device)
     return PlanError{"--device: no device \"" + options.device + "\" is known; use one of " +
-                     deviceChoices()};
+                     knownDeviceNames()};
   plan.device = *device;
 
   // The home screen draws only the system families; the others belong to other surfaces.

@@ -21,13 +21,6 @@ std::string familyHelp(const HostedWidget& widget) {
   return "Widget family: " + choices + "all";
 }
 
-std::string deviceHelp() {
-  std::string choices;
-  for (const Device& device : knownDevices())
-    choices += (choices.empty() ? "" : ", ") + std::string(device.name);
-  return "Screen size in points of the phone: " + choices;
-}
-
 void checkWritable(const RenderPlan& plan) {
   for (const PlannedPicture& picture : plan.pictures)
     for (const auto& path : {picture.image, picture.tree})
@@ -107,7 +100,10 @@ Request installRenderRequest(CLI::App& app, const HostedWidget& widget) {
                       "System version, e.g. 16.4; from 17.0 on the widget gets a container "
                       "background and content margins (default: the newest, " +
                           versionText(newestOperatingSystemVersion) + ")");
-  command->add_option("--device", options->device, deviceHelp())->capture_default_str();
+  command
+      ->add_option("--device", options->device,
+                   "Screen size in points of the phone: " + knownDeviceNames())
+      ->capture_default_str();
   command->add_option("--scale", options->scale, "Pixels per point of a PNG")
       ->capture_default_str();
   command->add_option("--out", options->out,

@@ -41,4 +41,11 @@ std::optional<Device> deviceNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string knownDeviceNames() {
+  std::string names;
+  for (const Device& device : devices)
+    names += (names.empty() ? "" : ", ") + std::string(device.name);
+  return names;
+}
+
 }  // namespace widgetkit

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "geometry/Geometry.h"
@@ -25,5 +26,7 @@ struct Device {
 std::span<const Device> knownDevices();
 const Device& defaultDevice();
 std::optional<Device> deviceNamed(std::string_view name);
+// "393x852, 430x932, 375x667": the known names, the default first, for messages and help.
+std::string knownDeviceNames();
 
 }  // namespace widgetkit

@@ -40,6 +40,7 @@ TEST(Surface, TheDefaultDeviceIsTheFirstKnownAndUnknownNamesFindNone) {
   EXPECT_EQ(widgetkit::defaultDevice().name, "393x852");
   EXPECT_EQ(widgetkit::knownDevices().front().name, "393x852");
   EXPECT_EQ(widgetkit::knownDevices().size(), 3u);
+  EXPECT_EQ(widgetkit::knownDeviceNames(), "393x852, 430x932, 375x667");
   for (const char* name : {"", "393x853", "393X852", " 393x852", "iPhone"})
     EXPECT_FALSE(widgetkit::deviceNamed(name)) << name;
 }
