@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "text/PangoTextMeasurer.h"
-
 #include "widgetkit/host/ContactSheet.h"
 #include "widgetkit/host/FamilyNames.h"
 #include "widgetkit/host/HostJSON.h"
@@ -20,6 +19,14 @@ struct GalleryOptions {
 };
 
 constexpr const char* sheetFileName = "gallery.png";
+
+// The families the plan draws, in the widget's order: those the home screen has a place for.
+std::vector<WidgetFamily> drawnFamilies(const RenderPlan& plan) {
+  std::vector<WidgetFamily> families;
+  for (const PlannedPicture& picture : plan.pictures)
+    if (families.empty() || families.back() != picture.family) families.push_back(picture.family);
+  return families;
+}
 
 std::string captionOf(WidgetFamily family, const Device& device) {
   const ui::Size size = device.widgetSize(family).value_or(ui::Size{});
@@ -51,8 +58,9 @@ int answerGallery(const HostedWidget& widget, const GalleryOptions& options, std
   const ui::PangoTextMeasurer measurer(fonts);
   const ui::LocalizeFunction localize = bundleLocalization(foundation::Bundle::main());
 
+  const std::vector<WidgetFamily> families = drawnFamilies(plan);
   std::vector<SheetRow> rows;
-  for (WidgetFamily family : widget.families) {
+  for (WidgetFamily family : families) {
     const HostedEntry entry = requestedEntry(
         widget, EntryRequest::snapshot, drawingContext(family, plan.device, /*isPreview=*/true));
     auto draw = [&](ui::ColorScheme scheme) {
@@ -76,9 +84,9 @@ int answerGallery(const HostedWidget& widget, const GalleryOptions& options, std
   report["device"] = plan.device.name;
   report["os"] = versionText(plan.os);
   report["scale"] = plan.scale;
-  nlohmann::ordered_json families = nlohmann::ordered_json::array();
-  for (WidgetFamily family : widget.families) families.push_back(commandLineName(family));
-  report["families"] = std::move(families);
+  nlohmann::ordered_json familyNames = nlohmann::ordered_json::array();
+  for (WidgetFamily family : families) familyNames.push_back(commandLineName(family));
+  report["families"] = std::move(familyNames);
   report["image"] = sheetPath.string();
   out << printedDocument(report);
   return 0;
