@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -37,12 +38,13 @@ std::vector<PangoLayoutLine*> linesOf(PangoLayout* layout) {
   return lines;
 }
 
-// The rest of the paragraph that starts at byte `start`.
-std::string restOfParagraph(const std::string& text, int start) {
+// The rest of the paragraph that starts at byte `start`, and whether another follows it.
+std::pair<std::string, bool> restOfParagraph(const std::string& text, int start) {
   const char* rest = text.data() + start;
+  const int length = static_cast<int>(text.size()) - start;
   int delimiter = 0, next = 0;
-  pango_find_paragraph_boundary(rest, static_cast<int>(text.size()) - start, &delimiter, &next);
-  return std::string(rest, static_cast<std::size_t>(delimiter));
+  pango_find_paragraph_boundary(rest, length, &delimiter, &next);
+  return {std::string(rest, static_cast<std::size_t>(delimiter)), delimiter < length};
 }
 
 int lineWidth(PangoLayout* layout) {
@@ -55,39 +57,66 @@ int lineWidth(PangoLayout* layout) {
 // fits in `width` with an ellipsis after it, cut between characters, and without the spaces
 // that would stand before the ellipsis.
 std::shared_ptr<PangoLayout> cutLine(PangoContext* context, const PangoFontDescription* font,
-                                     const std::string& rest, int width) {
-  auto withEllipsis = [&](std::size_t bytes) {
-    std::string line = rest.substr(0, bytes);
-    while (!line.empty()) {
-      const char* last = g_utf8_find_prev_char(line.data(), line.data() + line.size());
+                                     const std::string& rest, bool paragraphEnds, int width) {
+  // Where a cut at `bytes` really ends: before the spaces that precede it.
+  auto trimmed = [&](std::size_t bytes) {
+    while (bytes > 0) {
+      const char* last = g_utf8_find_prev_char(rest.data(), rest.data() + bytes);
       if (!last || !g_unichar_isspace(g_utf8_get_char(last))) break;
-      line.resize(static_cast<std::size_t>(last - line.data()));
+      bytes = static_cast<std::size_t>(last - rest.data());
     }
-    return makeLayout(context, font, line + "\u2026", -1);
+    return bytes;
   };
-  std::shared_ptr<PangoLayout> whole = withEllipsis(rest.size());
-  if (width < 0 || lineWidth(whole.get()) <= width) return whole;
+  auto withEllipsis = [&](std::size_t bytes) {
+    return makeLayout(context, font, rest.substr(0, trimmed(bytes)) + "\u2026", -1);
+  };
+  // The paragraph may end on this line; otherwise it is too long for it, by its wrapping.
+  if (paragraphEnds || width < 0) {
+    std::shared_ptr<PangoLayout> whole = withEllipsis(rest.size());
+    if (width < 0 || lineWidth(whole.get()) <= width) return whole;
+  }
 
-  // Places between characters (grapheme clusters), as byte offsets; 0 first.
+  // Places between characters (grapheme clusters) as byte offsets, 0 first, with the width
+  // of the text before each as shaped in the whole line (for right-to-left text too).
   std::shared_ptr<PangoLayout> plain = makeLayout(context, font, rest, -1);
+  PangoLayoutLine* line = pango_layout_get_line_readonly(plain.get(), 0);
+  auto prefixWidth = [&](std::size_t bytes) {
+    int* ranges = nullptr;
+    int count = 0;
+    pango_layout_line_get_x_ranges(line, 0, static_cast<int>(bytes), &ranges, &count);
+    int sum = 0;
+    for (int i = 0; i < count; ++i) sum += ranges[2 * i + 1] - ranges[2 * i];
+    g_free(ranges);
+    return sum;
+  };
   int count = 0;
   const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(plain.get(), &count);
-  std::vector<std::size_t> cuts;
+  std::vector<std::size_t> cuts{0};
   const char* p = rest.data();
   for (int i = 0; i + 1 < count; ++i, p = g_utf8_next_char(p))
-    if (attributes[i].is_cursor_position) cuts.push_back(static_cast<std::size_t>(p - rest.data()));
-  if (cuts.empty() || cuts.front() != 0) cuts.insert(cuts.begin(), 0);
+    if (i > 0 && attributes[i].is_cursor_position)
+      cuts.push_back(static_cast<std::size_t>(p - rest.data()));
 
-  // The longest cut that fits; the ellipsis alone when none does.
+  // The longest cut whose text and ellipsis fit: found on the widths of the whole line, then
+  // settled on the shaped result, so the same cut is found again in any width it fits.
+  const int ellipsis = lineWidth(makeLayout(context, font, "\u2026", -1).get());
   std::size_t low = 0, high = cuts.size() - 1;
   while (low < high) {
     const std::size_t mid = (low + high + 1) / 2;
-    if (lineWidth(withEllipsis(cuts[mid]).get()) <= width)
+    if (prefixWidth(trimmed(cuts[mid])) + ellipsis <= width)
       low = mid;
     else
       high = mid - 1;
   }
-  return withEllipsis(cuts[low]);
+  std::shared_ptr<PangoLayout> cut = withEllipsis(cuts[low]);
+  while (low > 0 && lineWidth(cut.get()) > width) cut = withEllipsis(cuts[--low]);
+  while (low + 1 < cuts.size()) {
+    std::shared_ptr<PangoLayout> longer = withEllipsis(cuts[low + 1]);
+    if (lineWidth(longer.get()) > width) break;
+    cut = std::move(longer);
+    ++low;
+  }
+  return cut;
 }
 
 }  // namespace
@@ -112,9 +141,10 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
 
   const int limit = request.lineLimit.value_or(0);
   if (limit >= 1 && static_cast<int>(lines.size()) > limit) {
-    const std::string rest =
+    const auto [rest, paragraphEnds] =
         restOfParagraph(text, lines[static_cast<std::size_t>(limit - 1)]->start_index);
-    std::shared_ptr<PangoLayout> tail = cutLine(context, description.get(), rest, width);
+    std::shared_ptr<PangoLayout> tail =
+        cutLine(context, description.get(), rest, paragraphEnds, width);
     lines.resize(static_cast<std::size_t>(limit));
     owners.resize(static_cast<std::size_t>(limit));
     lines.back() = pango_layout_get_line_readonly(tail.get(), 0);

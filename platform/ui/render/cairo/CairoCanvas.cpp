@@ -181,10 +181,18 @@ void CairoCanvas::drawText(const DrawText& command) {
                                                       command.lineLimit, command.alignment});
 
   // Colour glyphs (emoji) ignore the source's alpha, so translucent text is drawn opaque into
-  // a group that is painted translucent.
+  // a group that is painted translucent. The group covers the frame and a margin for glyphs
+  // that reach out of their line, not the whole picture.
   const double alpha = unit(command.color.alpha);
   const bool group = alpha < 1;
-  if (group) cairo_push_group(cr_);
+  if (group) {
+    const double margin = command.font.pointSize;
+    cairo_save(cr_);
+    cairo_rectangle(cr_, frame.minX() - margin, frame.minY() - margin,
+                    frame.size.width + 2 * margin, text.measurement.size.height + 2 * margin);
+    cairo_clip(cr_);
+    cairo_push_group(cr_);
+  }
   setColor(cr_, {command.color.red, command.color.green, command.color.blue, 1});
   for (const LaidOutLine& line : text.lines) {
     cairo_move_to(cr_, frame.minX() + lineOffset(line, frame.size.width, command.alignment),
@@ -194,6 +202,7 @@ void CairoCanvas::drawText(const DrawText& command) {
   if (group) {
     cairo_pop_group_to_source(cr_);
     cairo_paint_with_alpha(cr_, alpha);
+    cairo_restore(cr_);
   }
 
   // The line through the text has a colour of its own; Pango's offset is of the line's top.

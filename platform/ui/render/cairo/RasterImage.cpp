@@ -25,13 +25,17 @@ RasterImage rasterize(const DisplayList& list, double scale, const FontLibrary& 
   if (!rasterSizeProblem(list.size, scale).empty()) return {};
   const int w = static_cast<int>(std::ceil(list.size.width * scale - 1e-9));
   const int h = static_cast<int>(std::ceil(list.size.height * scale - 1e-9));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  // Cairo draws straight into the image's pixels: ARGB32 rows need no padding.
   RasterImage image;
-  if (drawList(surface, scale, list, fonts) == CAIRO_STATUS_SUCCESS) {
-    cairo_surface_flush(surface);
-    image = fromSurface(surface);
-  }
+  image.width = w;
+  image.height = h;
+  image.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+  const cairo_status_t status = drawList(surface, scale, list, fonts);
+  cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) return {};
   return image;
 }
 

@@ -1,0 +1,88 @@
+// Time of turning a widget-sized view tree into a picture, and of each step: building the
+// views, laying them out with real text, making the display list, drawing at 3x.
+// The tree is the drawing tests' sample card: about 60 views with a dozen texts, laid out
+// in a large widget (338 x 354 points).
+#include <benchmark/benchmark.h>
+
+#include "drawing/SampleCard.h"
+#include "layout/Layout.h"
+#include "render/DisplayListBuilder.h"
+#include "render/cairo/RasterImage.h"
+#include "text/PangoTextMeasurer.h"
+
+namespace {
+
+constexpr ui::Rect kLarge{{0, 0}, {338, 354}};
+constexpr double kScale = 3;
+
+ui::LayoutTree layOut(const ui::View& view, const ui::TextMeasurer& measurer) {
+  const ui::LayoutContext context{ui::EnvironmentValues{}, measurer};
+  return ui::layout(view, kLarge, context);
+}
+
+ui::DisplayList picture(const ui::LayoutTree& tree) {
+  ui::DisplayList list = ui::makeDisplayList(tree);
+  list.size = kLarge.size;
+  return list;
+}
+
+void BM_BuildViews(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ui::testing::sampleCard());
+}
+BENCHMARK(BM_BuildViews)->Unit(benchmark::kMicrosecond);
+
+void BM_Layout(benchmark::State& state) {
+  const ui::PangoTextMeasurer measurer;
+  const ui::View card = ui::testing::sampleCard();
+  for (auto _ : state) benchmark::DoNotOptimize(layOut(card, measurer));
+}
+BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
+
+void BM_MakeDisplayList(benchmark::State& state) {
+  const ui::PangoTextMeasurer measurer;
+  const ui::LayoutTree tree = layOut(ui::testing::sampleCard(), measurer);
+  for (auto _ : state) benchmark::DoNotOptimize(picture(tree));
+}
+BENCHMARK(BM_MakeDisplayList)->Unit(benchmark::kMicrosecond);
+
+void BM_Draw(benchmark::State& state) {
+  const ui::PangoTextMeasurer measurer;
+  const ui::DisplayList list = picture(layOut(ui::testing::sampleCard(), measurer));
+  for (auto _ : state) benchmark::DoNotOptimize(ui::rasterize(list, kScale, measurer.fonts()));
+}
+BENCHMARK(BM_Draw)->Unit(benchmark::kMicrosecond);
+
+// The target: layout and drawing of a large widget in under 5 ms.
+void BM_LayoutAndDraw(benchmark::State& state) {
+  const ui::PangoTextMeasurer measurer;
+  const ui::View card = ui::testing::sampleCard();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        ui::rasterize(picture(layOut(card, measurer)), kScale, measurer.fonts()));
+}
+BENCHMARK(BM_LayoutAndDraw)->Unit(benchmark::kMicrosecond);
+
+// Everything from scratch, fonts included, as one render request of the host does it.
+void BM_FromScratch(benchmark::State& state) {
+  for (auto _ : state) {
+    const ui::PangoTextMeasurer measurer;
+    benchmark::DoNotOptimize(ui::rasterize(picture(layOut(ui::testing::sampleCard(), measurer)),
+                                           kScale, measurer.fonts()));
+  }
+}
+BENCHMARK(BM_FromScratch)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureText(benchmark::State& state) {
+  const ui::PangoTextMeasurer measurer;
+  const ui::TextMeasureRequest request{
+      "Wipe the kitchen counters and the stove top",
+      {ui::Font::Design::default_, ui::Font::Weight::medium, 12, 16},
+      150.0,
+      2};
+  for (auto _ : state) benchmark::DoNotOptimize(measurer.measure(request));
+}
+BENCHMARK(BM_MeasureText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
