@@ -66,6 +66,11 @@ std::vector<double> alignedOffsets(std::size_t count, GuideOf guideOf) {
   return offsets;
 }
 
+// A spacer as it stands, without frames or padding of its own.
+bool isBareSpacer(const ResolvedNode& node) {
+  return node.kind == ResolvedKind::spacer && !node.hasLayoutModifier();
+}
+
 }  // namespace
 
 void appendSlots(const ResolvedNode& node, std::vector<const ResolvedNode*>& slots) {
@@ -233,8 +238,13 @@ Arrangement LayoutPass::computeArrangement(std::vector<const ResolvedNode*> slot
         sizes[i] = measure(*a.slots[i], a.proposals[i]);
       }
     } else {
-      // Least flexible first, each offered an even share of what is left.
+      // Least flexible first, each offered an even share of what is left. Spacers only take
+      // what the other views leave: they are set aside at their minimum length while the
+      // others are offered their shares, then share the rest, so that a text beside a spacer
+      // wraps within the whole row and not within half of it.
       std::vector<double> flexibility(n);
+      std::vector<bool> spacer(n);
+      double reserved = 0;
       for (std::size_t i = 0; i < n; ++i) {
         const double most =
             mainLength(measure(*a.slots[i], make(axis, infinity, crossProposal)).size, axis);
@@ -242,21 +252,29 @@ Arrangement LayoutPass::computeArrangement(std::vector<const ResolvedNode*> slot
             mainLength(measure(*a.slots[i], make(axis, 0.0, crossProposal)).size, axis);
         const double f = most - least;
         flexibility[i] = std::isnan(f) ? infinity : f;
+        spacer[i] = isBareSpacer(*a.slots[i]);
+        if (spacer[i]) reserved += least;
       }
       std::vector<std::size_t> order(n);
       std::iota(order.begin(), order.end(), 0);
       std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) {
         return flexibility[l] < flexibility[r];
       });
-      double remaining = *mainProposal - totalSpacing;
-      std::size_t left = n;
-      for (std::size_t i : order) {
-        const double share = std::max(0.0, remaining) / static_cast<double>(left);
-        a.proposals[i] = make(axis, share, crossProposal);
-        sizes[i] = measure(*a.slots[i], a.proposals[i]);
-        remaining -= mainLength(sizes[i].size, axis);
-        --left;
-      }
+      auto offerShares = [&](auto&& take, double space) {
+        std::size_t left =
+            static_cast<std::size_t>(std::count_if(order.begin(), order.end(), take));
+        for (std::size_t i : order) {
+          if (!take(i)) continue;
+          const double share = std::max(0.0, space) / static_cast<double>(left--);
+          a.proposals[i] = make(axis, share, crossProposal);
+          sizes[i] = measure(*a.slots[i], a.proposals[i]);
+          space -= mainLength(sizes[i].size, axis);
+        }
+        return space;
+      };
+      const double rest = offerShares([&](std::size_t i) { return !spacer[i]; },
+                                      *mainProposal - totalSpacing - reserved);
+      offerShares([&](std::size_t i) { return bool(spacer[i]); }, rest + reserved);
     }
 
     const auto cross = alignedOffsets(n, [&](std::size_t i) {
