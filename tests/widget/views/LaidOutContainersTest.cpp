@@ -52,16 +52,20 @@ TEST(LaidOutContainers, paddingsAndSpacing) {
       EXPECT_EQ(inset.minX(), c.side) << c.name;
       EXPECT_EQ(inset.minY(), c.top) << c.name;
       EXPECT_EQ(inset.size.width, roomy.width - 2 * c.side) << c.name;
-      if (c.fillsHeight) EXPECT_EQ(inset.maxY(), roomy.height - c.top) << c.name;
+      if (c.fillsHeight) {
+        EXPECT_EQ(inset.maxY(), roomy.height - c.top) << c.name;
+      }
       const std::vector<const ui::LayoutNode*> items = laidout::stackItems(stack);
       ASSERT_GE(items.size(), 2u) << c.name;
       EXPECT_EQ(items.front()->frame.minY(), c.top) << c.name;
       for (std::size_t i = 1; i < items.size(); ++i)
         EXPECT_NEAR(items[i]->frame.minY() - items[i - 1]->frame.maxY(), c.spacing, 1e-9)
             << c.name << ", item " << i << " (" << items[i]->type << ")";
-      for (const ui::LayoutNode* item : items)
-        if (item->frame.size.width < inset.size.width)
+      for (const ui::LayoutNode* item : items) {
+        if (item->frame.size.width < inset.size.width) {
           EXPECT_EQ(item->frame.minX(), inset.minX()) << c.name << ": leading alignment";
+        }
+      }
     }
   }
 }
@@ -133,7 +137,9 @@ TEST(LaidOutContainers, rootBranches) {
       EXPECT_EQ(entryView.frame.size.width, content.size.width) << c.os;
       EXPECT_GE(entryView.frame.size.height, content.size.height) << c.os;
       EXPECT_NEAR(entryView.frame.midY(), content.midY(), 1e-9) << c.os;
-      if (c.family == WidgetFamily::systemLarge) EXPECT_EQ(entryView.frame, content) << c.os;
+      if (c.family == WidgetFamily::systemLarge) {
+        EXPECT_EQ(entryView.frame, content) << c.os;
+      }
       if (c.containerBackground) {
         ASSERT_TRUE(background.has_value()) << c.os;
         EXPECT_EQ(background->alignment, ui::Alignment::center);
