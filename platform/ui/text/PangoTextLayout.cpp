@@ -16,18 +16,27 @@ std::string validUtf8(std::string_view text) {
   return result;
 }
 
+// `width` -1 lays each paragraph out on one line. With a `lineLimit`, Pango stops wrapping a
+// paragraph after that many lines (and marks the layout ellipsized), which spares the lines
+// that would be dropped anyway.
 std::shared_ptr<PangoLayout> makeLayout(PangoContext* context, const PangoFontDescription* font,
-                                        const std::string& text, int width) {
+                                        const std::string& text, int width, int lineLimit = 0) {
   std::shared_ptr<PangoLayout> layout(pango_layout_new(context), g_object_unref);
   pango_layout_set_font_description(layout.get(), font);
-  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-  pango_layout_set_width(layout.get(), width);
   pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-  // A word broken for want of room breaks between letters, without a hyphen.
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-  pango_layout_set_attributes(layout.get(), attributes);
-  pango_attr_list_unref(attributes);
+  if (width >= 0) {
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout.get(), width);
+    // A word broken for want of room breaks between letters, without a hyphen.
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    if (lineLimit >= 1) {
+      pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+      pango_layout_set_height(layout.get(), -lineLimit);
+    }
+  }
   return layout;
 }
 
@@ -53,11 +62,15 @@ int lineWidth(PangoLayout* layout) {
   return logical.width;
 }
 
-// The last kept line when text follows it: as much of `rest` (the rest of its paragraph) as
-// fits in `width` with an ellipsis after it, cut between characters, and without the spaces
-// that would stand before the ellipsis.
+// The last kept line when text follows it: as much of `rest` (the rest of its paragraph,
+// from byte `start` of `text`) as fits in `width` with an ellipsis after it, cut between
+// characters, and without the spaces that would stand before the ellipsis. `unwrapped` is the
+// whole text shaped one paragraph a line: its widths guide the search, and only the result
+// (and a neighbour) is shaped anew.
 std::shared_ptr<PangoLayout> cutLine(PangoContext* context, const PangoFontDescription* font,
-                                     const std::string& rest, bool paragraphEnds, int width) {
+                                     const std::string& text, int start, const std::string& rest,
+                                     bool paragraphEnds, int width, PangoLayout* unwrapped,
+                                     double pointSize) {
   // Where a cut at `bytes` really ends: before the spaces that precede it.
   auto trimmed = [&](std::size_t bytes) {
     while (bytes > 0) {
@@ -76,41 +89,49 @@ std::shared_ptr<PangoLayout> cutLine(PangoContext* context, const PangoFontDescr
     if (width < 0 || lineWidth(whole.get()) <= width) return whole;
   }
 
-  // Places between characters (grapheme clusters) as byte offsets, 0 first, with the width
-  // of the text before each as shaped in the whole line (for right-to-left text too).
-  std::shared_ptr<PangoLayout> plain = makeLayout(context, font, rest, -1);
-  PangoLayoutLine* line = pango_layout_get_line_readonly(plain.get(), 0);
+  PangoLayoutLine* paragraph = nullptr;
+  for (PangoLayoutLine* line : linesOf(unwrapped))
+    if (line->start_index <= start) paragraph = line;
+  // The width of the text before a cut as shaped in its paragraph (right to left too).
   auto prefixWidth = [&](std::size_t bytes) {
     int* ranges = nullptr;
     int count = 0;
-    pango_layout_line_get_x_ranges(line, 0, static_cast<int>(bytes), &ranges, &count);
+    pango_layout_line_get_x_ranges(paragraph, start, start + static_cast<int>(bytes), &ranges,
+                                   &count);
     int sum = 0;
     for (int i = 0; i < count; ++i) sum += ranges[2 * i + 1] - ranges[2 * i];
     g_free(ranges);
     return sum;
   };
+  // Places between characters (grapheme clusters) as byte offsets into `rest`, 0 first.
   int count = 0;
-  const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(plain.get(), &count);
+  const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(unwrapped, &count);
   std::vector<std::size_t> cuts{0};
   const char* p = rest.data();
-  for (int i = 0; i + 1 < count; ++i, p = g_utf8_next_char(p))
-    if (i > 0 && attributes[i].is_cursor_position)
+  const long first = g_utf8_pointer_to_offset(text.data(), text.data() + start);
+  for (long i = first + 1; p < rest.data() + rest.size() && i < count; ++i) {
+    p = g_utf8_next_char(p);
+    if (p < rest.data() + rest.size() && attributes[i].is_cursor_position)
       cuts.push_back(static_cast<std::size_t>(p - rest.data()));
+  }
 
-  // The longest cut whose text and ellipsis fit: found on the widths of the whole line, then
-  // settled on the shaped result, so the same cut is found again in any width it fits.
+  // The longest cut whose text and ellipsis fit: found on the widths of the paragraph, then
+  // settled on the shaped result, so the same cut is found again in any width it fits. A
+  // longer cut that the widths put clearly past the width is not shaped.
   const int ellipsis = lineWidth(makeLayout(context, font, "\u2026", -1).get());
+  auto estimate = [&](std::size_t i) { return prefixWidth(trimmed(cuts[i])) + ellipsis; };
   std::size_t low = 0, high = cuts.size() - 1;
   while (low < high) {
     const std::size_t mid = (low + high + 1) / 2;
-    if (prefixWidth(trimmed(cuts[mid])) + ellipsis <= width)
+    if (estimate(mid) <= width)
       low = mid;
     else
       high = mid - 1;
   }
   std::shared_ptr<PangoLayout> cut = withEllipsis(cuts[low]);
   while (low > 0 && lineWidth(cut.get()) > width) cut = withEllipsis(cuts[--low]);
-  while (low + 1 < cuts.size()) {
+  const int clearly = static_cast<int>(pointSize / 8 * PANGO_SCALE);
+  while (low + 1 < cuts.size() && estimate(low + 1) <= width + clearly) {
     std::shared_ptr<PangoLayout> longer = withEllipsis(cuts[low + 1]);
     if (lineWidth(longer.get()) > width) break;
     cut = std::move(longer);
@@ -135,16 +156,40 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
                                                       0LL, static_cast<long long>(G_MAXINT / 2)))
                         : -1;
 
-  std::shared_ptr<PangoLayout> layout = makeLayout(context, description.get(), text, width);
+  // Most texts fit their width on one line per paragraph: shaping them once is enough, and
+  // wrapping (which shapes again at every break) is left to those that do not.
+  const int limit = request.lineLimit.value_or(0);
+  const std::shared_ptr<PangoLayout> unwrapped = makeLayout(context, description.get(), text, -1);
+  std::shared_ptr<PangoLayout> layout = unwrapped;
   std::vector<PangoLayoutLine*> lines = linesOf(layout.get());
+  const bool wraps = bounded && std::any_of(lines.begin(), lines.end(), [&](PangoLayoutLine* l) {
+                       PangoRectangle logical;
+                       pango_layout_line_get_extents(l, nullptr, &logical);
+                       return logical.width > width;
+                     });
+  if (wraps) {
+    // Pango's own ellipsis costs more than the lines it spares unless many would be dropped.
+    int widest = 0;
+    for (PangoLayoutLine* l : lines) {
+      PangoRectangle logical;
+      pango_layout_line_get_extents(l, nullptr, &logical);
+      widest = std::max(widest, logical.width);
+    }
+    const bool manyDropped =
+        limit >= 1 && static_cast<double>(widest) > static_cast<double>(width) * (limit + 3);
+    layout = makeLayout(context, description.get(), text, width, manyDropped ? limit : 0);
+    lines = linesOf(layout.get());
+  }
   std::vector<std::shared_ptr<PangoLayout>> owners(lines.size(), layout);
 
-  const int limit = request.lineLimit.value_or(0);
-  if (limit >= 1 && static_cast<int>(lines.size()) > limit) {
-    const auto [rest, paragraphEnds] =
-        restOfParagraph(text, lines[static_cast<std::size_t>(limit - 1)]->start_index);
+  const bool cut = limit >= 1 && (static_cast<int>(lines.size()) > limit ||
+                                  (wraps && pango_layout_is_ellipsized(layout.get())));
+  if (cut) {
+    const int start = lines[static_cast<std::size_t>(limit - 1)]->start_index;
+    const auto [rest, paragraphEnds] = restOfParagraph(text, start);
     std::shared_ptr<PangoLayout> tail =
-        cutLine(context, description.get(), rest, paragraphEnds, width);
+        cutLine(context, description.get(), text, start, rest, paragraphEnds, width,
+                unwrapped.get(), font.pointSize);
     lines.resize(static_cast<std::size_t>(limit));
     owners.resize(static_cast<std::size_t>(limit));
     lines.back() = pango_layout_get_line_readonly(tail.get(), 0);
