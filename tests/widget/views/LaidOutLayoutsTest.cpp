@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,47 @@ TEST(LaidOutLargeLayout, whatEachStateShows) {
            {"today", "countLeft", "estimateChip", "B", "C", "A"},
            {"-B", "-C", "+A"}},
       });
+}
+
+// Label texts are data: drawn as they stand, never looked up in the string table nor used as
+// a format, even when they look like a key of the table or hold format specifiers. Only the
+// ring's count goes through the table, as "%lld", and the table has no entry for it.
+TEST(LaidOutLayouts, labelsAreDrawnVerbatim) {
+  const std::string hostile = "%@ %n 100% %lld %{count}";
+  VelchoresEntry entry = fixtures::fresh(2, 3, 1, fixtures::numberedTasks(9));
+  TodayWidgetLabels& l = entry.labels;
+  l.today = "widget.gallery_name";
+  l.countLeft = hostile;
+  l.doneLabel = "%lld";
+  l.estimateChip = " " + hostile + " ";
+  l.moreTasksFmt = "%lld %{count} %@";
+  entry.tasks[0].title = "widget.gallery_description";
+  struct Case {
+    WidgetFamily family;
+    Strings texts;
+  } cases[] = {
+      {WidgetFamily::systemSmall, {"widget.gallery_name", "1", "%lld", hostile}},
+      {WidgetFamily::systemMedium,
+       {"widget.gallery_name", hostile, hostile, "widget.gallery_description", "T2"}},
+      {WidgetFamily::systemLarge,
+       {"widget.gallery_name", "1", "%lld", hostile, hostile, "widget.gallery_description", "T2",
+        "T3", "T4", "T5", "T6", "T7", "%lld 2 %@"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(laidout::strings(laidout::entryView(entry, c.family, roomy).root), c.texts)
+        << static_cast<int>(c.family);
+}
+
+// The count is the done count in plain decimal digits, whatever its size.
+TEST(LaidOutLayouts, ringCountIsAPlainInteger) {
+  for (std::int64_t done : {std::int64_t{0}, std::int64_t{7}, std::int64_t{120}, std::int64_t{-4},
+                            std::numeric_limits<std::int64_t>::max()}) {
+    VelchoresEntry entry = fixtures::fresh(2, -3, done);
+    const Strings drawn =
+        laidout::strings(laidout::entryView(entry, WidgetFamily::systemSmall, roomy).root);
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1], std::to_string(done));
+  }
 }
 
 // The chip is two capsules (fill and border); the ring is the only stroked circle pair.
