@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "layout/LayoutTree.h"
@@ -92,7 +93,10 @@ class LayoutPass {
   std::map<Key, Measured> measured_;
   std::map<Key, Arrangement> arrangements_;
   std::map<Key, TextResult> texts_;
-  std::map<std::tuple<const void*, bool, double, int, double>, TextMeasurement> textRuns_;
+  // Per text, width and size: the measurements made, with the line limit of each.
+  std::map<std::tuple<const void*, bool, double, double>,
+           std::vector<std::pair<std::optional<int>, TextMeasurement>>>
+      textRuns_;
 };
 
 // The parts of the layout rules that need no memo.

@@ -15,12 +15,21 @@ constexpr int kScaleSteps = 100;
 TextMeasurement LayoutPass::measureTextOnce(const ResolvedNode& node, const ResolvedFont& font,
                                             std::optional<double> width,
                                             std::optional<int> lineLimit, TextAlignment alignment) {
-  const auto k = std::make_tuple(static_cast<const void*>(&node), width.has_value(),
-                                 width.value_or(0), lineLimit.value_or(0), font.pointSize);
-  if (auto it = textRuns_.find(k); it != textRuns_.end()) return it->second;
+  // Lines that fit a width as they stand are not wrapped by it, so one measurement without a
+  // width answers every proposal at least as wide: stacks probe texts with many of them.
+  if (width) {
+    const TextMeasurement ideal = measureTextOnce(node, font, std::nullopt, lineLimit, alignment);
+    if (ideal.size.width <= *width) return ideal;
+  }
+  // Lines that fit a limit are not cut by it, so a measurement that kept all its lines
+  // answers every larger limit too.
+  auto& runs = textRuns_[std::make_tuple(static_cast<const void*>(&node), width.has_value(),
+                                         width.value_or(0), font.pointSize)];
+  for (const auto& [limit, m] : runs)
+    if (limit == lineLimit || (!m.truncated && (!lineLimit || m.lineCount <= *lineLimit))) return m;
   TextMeasureRequest request{node.string, font, width, lineLimit, alignment};
   const TextMeasurement m = measurer_.measure(request);
-  textRuns_.emplace(k, m);
+  runs.emplace_back(lineLimit, m);
   return m;
 }
 

@@ -36,7 +36,9 @@ struct TextMeasurement {
 };
 
 // Measures text as it will be drawn. Implementations must be deterministic and keep no state
-// between calls that changes a result; measure may be called many times for one text.
+// between calls that changes a result; measure may be called many times for one text. A width
+// at least as wide as the text measured without a width must give that same measurement:
+// layout measures once without a width and reuses it for every wider proposal.
 class TextMeasurer {
  public:
   virtual ~TextMeasurer() = default;
