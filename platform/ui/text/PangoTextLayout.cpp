@@ -16,28 +16,22 @@ std::string validUtf8(std::string_view text) {
   return result;
 }
 
-// `width` -1 lays each paragraph out on one line. With a `lineLimit`, Pango stops wrapping a
-// paragraph after that many lines (and marks the layout ellipsized), which spares the lines
-// that would be dropped anyway.
+// Each paragraph of `text` on one line: lines are broken by layOutText, not by Pango.
 std::shared_ptr<PangoLayout> makeLayout(PangoContext* context, const PangoFontDescription* font,
-                                        const std::string& text, int width, int lineLimit = 0) {
+                                        const std::string& text) {
   std::shared_ptr<PangoLayout> layout(pango_layout_new(context), g_object_unref);
   pango_layout_set_font_description(layout.get(), font);
   pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-  if (width >= 0) {
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_width(layout.get(), width);
-    // A word broken for want of room breaks between letters, without a hyphen.
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-    pango_layout_set_attributes(layout.get(), attributes);
-    pango_attr_list_unref(attributes);
-    if (lineLimit >= 1) {
-      pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
-      pango_layout_set_height(layout.get(), -lineLimit);
-    }
-  }
   return layout;
+}
+
+// `text` as one line that keeps the writing direction of the paragraph it was taken from: a
+// leading mark (which draws nothing) settles the direction that its first letter would.
+std::shared_ptr<PangoLayout> makeLine(PangoContext* context, const PangoFontDescription* font,
+                                      std::string_view text, bool rightToLeft) {
+  std::string line = rightToLeft ? "\u200F" : "\u200E";
+  line += text;
+  return makeLayout(context, font, line);
 }
 
 std::vector<PangoLayoutLine*> linesOf(PangoLayout* layout) {
@@ -56,10 +50,14 @@ std::pair<std::string, bool> restOfParagraph(const std::string& text, int start)
   return {std::string(rest, static_cast<std::size_t>(delimiter)), delimiter < length};
 }
 
-int lineWidth(PangoLayout* layout) {
+int lineWidth(PangoLayoutLine* line) {
   PangoRectangle logical;
-  pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, 0), nullptr, &logical);
+  pango_layout_line_get_extents(line, nullptr, &logical);
   return logical.width;
+}
+
+int lineWidth(PangoLayout* layout) {
+  return lineWidth(pango_layout_get_line_readonly(layout, 0));
 }
 
 // The last kept line when text follows it: as much of `rest` (the rest of its paragraph,
@@ -70,7 +68,7 @@ int lineWidth(PangoLayout* layout) {
 std::shared_ptr<PangoLayout> cutLine(PangoContext* context, const PangoFontDescription* font,
                                      const std::string& text, int start, const std::string& rest,
                                      bool paragraphEnds, int width, PangoLayout* unwrapped,
-                                     double pointSize) {
+                                     double pointSize, bool rightToLeft) {
   // Where a cut at `bytes` really ends: before the spaces that precede it.
   auto trimmed = [&](std::size_t bytes) {
     while (bytes > 0) {
@@ -81,7 +79,7 @@ std::shared_ptr<PangoLayout> cutLine(PangoContext* context, const PangoFontDescr
     return bytes;
   };
   auto withEllipsis = [&](std::size_t bytes) {
-    return makeLayout(context, font, rest.substr(0, trimmed(bytes)) + "\u2026", -1);
+    return makeLine(context, font, rest.substr(0, trimmed(bytes)) + "\u2026", rightToLeft);
   };
   // The paragraph may end on this line; otherwise it is too long for it, by its wrapping.
   if (paragraphEnds || width < 0) {
@@ -118,7 +116,7 @@ std::shared_ptr<PangoLayout> cutLine(PangoContext* context, const PangoFontDescr
   // The longest cut whose text and ellipsis fit: found on the widths of the paragraph, then
   // settled on the shaped result, so the same cut is found again in any width it fits. A
   // longer cut that the widths put clearly past the width is not shaped.
-  const int ellipsis = lineWidth(makeLayout(context, font, "\u2026", -1).get());
+  const int ellipsis = lineWidth(makeLayout(context, font, "\u2026").get());
   auto estimate = [&](std::size_t i) { return prefixWidth(trimmed(cuts[i])) + ellipsis; };
   std::size_t low = 0, high = cuts.size() - 1;
   while (low < high) {
@@ -140,6 +138,116 @@ std::shared_ptr<PangoLayout> cutLine(PangoContext* context, const PangoFontDescr
   return cut;
 }
 
+struct BrokenLine {
+  std::shared_ptr<PangoLayout> owner;
+  PangoLayoutLine* line = nullptr;
+  int start = 0;  // byte of the text where the line begins
+  bool rightToLeft = false;
+};
+
+// Breaks one paragraph (a line of `unwrapped`) into lines of at most `width`, as Pango
+// would: greedily at the places its line-breaking rules allow, and between characters
+// (grapheme clusters) only where a word alone is wider than the line; the spaces at a break
+// end the line and take no room. Places are found on the paragraph's widths and each line is
+// then shaped to settle them, so the same lines come again in any width that holds them.
+// Stops after `room` lines (none: no limit); true when text of the paragraph is left over.
+bool breakParagraph(PangoContext* context, const PangoFontDescription* font,
+                    const std::string& text, const std::shared_ptr<PangoLayout>& unwrapped,
+                    PangoLayoutLine* paragraph, const PangoLogAttr* attributes, int attributeCount,
+                    int width, int room, double pointSize, std::vector<BrokenLine>& out) {
+  const int start = paragraph->start_index, end = start + paragraph->length;
+  const bool rightToLeft = paragraph->resolved_dir == PANGO_DIRECTION_RTL;
+  if (width < 0 || lineWidth(paragraph) <= width) {
+    out.push_back({unwrapped, paragraph, start, rightToLeft});
+    return false;
+  }
+
+  // The places a line may end at: before a character where a break is allowed, and between
+  // any two characters; the paragraph's end is both.
+  std::vector<int> wordBreaks, characterBreaks;
+  long index = g_utf8_pointer_to_offset(text.data(), text.data() + start);
+  for (const char* p = text.data() + start; p < text.data() + end; ++index) {
+    p = g_utf8_next_char(p);
+    const int at = static_cast<int>(p - text.data());
+    if (at >= end || index + 1 >= attributeCount) break;
+    if (attributes[index + 1].is_line_break) wordBreaks.push_back(at);
+    if (attributes[index + 1].is_cursor_position) characterBreaks.push_back(at);
+  }
+  wordBreaks.push_back(end);
+  characterBreaks.push_back(end);
+
+  auto trimmed = [&](int from, int to) {  // without the spaces that end it
+    while (to > from) {
+      const char* last = g_utf8_find_prev_char(text.data() + from, text.data() + to);
+      if (!last || !g_unichar_isspace(g_utf8_get_char(last))) break;
+      to = static_cast<int>(last - text.data());
+    }
+    return to;
+  };
+  auto estimate = [&](int from, int to) {
+    int* ranges = nullptr;
+    int count = 0;
+    pango_layout_line_get_x_ranges(paragraph, from, trimmed(from, to), &ranges, &count);
+    int sum = 0;
+    for (int i = 0; i < count; ++i) sum += ranges[2 * i + 1] - ranges[2 * i];
+    g_free(ranges);
+    return sum;
+  };
+  auto shape = [&](int from, int to) {
+    const int visible = trimmed(from, to);
+    return makeLine(context, font,
+                    std::string_view(text).substr(static_cast<std::size_t>(from),
+                                                  static_cast<std::size_t>(visible - from)),
+                    rightToLeft);
+  };
+  const int clearly = static_cast<int>(pointSize / 8 * PANGO_SCALE);
+
+  // The furthest place among `places` (ascending) after `from` at which the line fits, with
+  // its shaped line; none when even the first does not fit.
+  auto furthest = [&](const std::vector<int>& places, int from,
+                      std::shared_ptr<PangoLayout>& shaped) -> int {
+    const auto first = std::upper_bound(places.begin(), places.end(), from);
+    if (first == places.end() || estimate(from, *first) > width + clearly) return -1;
+    auto last = first;  // the last place whose estimate fits
+    while (last + 1 != places.end() && estimate(from, *(last + 1)) <= width) ++last;
+    for (auto it = last;; --it) {
+      shaped = shape(from, *it);
+      if (lineWidth(shaped.get()) <= width) {
+        while (it + 1 != places.end() && estimate(from, *(it + 1)) <= width + clearly) {
+          std::shared_ptr<PangoLayout> longer = shape(from, *(it + 1));
+          if (lineWidth(longer.get()) > width) break;
+          shaped = std::move(longer);
+          ++it;
+        }
+        return *it;
+      }
+      if (it == first) return -1;
+    }
+  };
+
+  const std::size_t before = out.size();
+  int from = start;
+  while (from < end) {
+    if (room >= 1 && out.size() - before >= static_cast<std::size_t>(room)) return true;
+    std::shared_ptr<PangoLayout> shaped;
+    int to = furthest(wordBreaks, from, shaped);
+    if (to < 0) {
+      // A word wider than the line: as many characters as fit, one at least.
+      to = furthest(characterBreaks, from, shaped);
+      if (to < 0) {
+        to = *std::upper_bound(characterBreaks.begin(), characterBreaks.end(), from);
+        shaped = shape(from, to);
+      }
+    }
+    // Spaces after a break stay on the line they end, taking no room.
+    while (to < end && g_unichar_isspace(g_utf8_get_char(text.data() + to)))
+      to = static_cast<int>(g_utf8_next_char(text.data() + to) - text.data());
+    out.push_back({shaped, pango_layout_get_line_readonly(shaped.get(), 0), from, rightToLeft});
+    from = to;
+  }
+  return false;
+}
+
 }  // namespace
 
 LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request) {
@@ -156,45 +264,41 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
                                                       0LL, static_cast<long long>(G_MAXINT / 2)))
                         : -1;
 
-  // Most texts fit their width on one line per paragraph: shaping them once is enough, and
-  // wrapping (which shapes again at every break) is left to those that do not.
+  // Each paragraph is shaped once, on one line; those wider than the width are broken into
+  // lines here, on its widths, and only the lines kept are shaped again.
   const int limit = request.lineLimit.value_or(0);
-  const std::shared_ptr<PangoLayout> unwrapped = makeLayout(context, description.get(), text, -1);
-  std::shared_ptr<PangoLayout> layout = unwrapped;
-  std::vector<PangoLayoutLine*> lines = linesOf(layout.get());
-  const bool wraps = bounded && std::any_of(lines.begin(), lines.end(), [&](PangoLayoutLine* l) {
-                       PangoRectangle logical;
-                       pango_layout_line_get_extents(l, nullptr, &logical);
-                       return logical.width > width;
-                     });
-  if (wraps) {
-    // Pango's own ellipsis costs more than the lines it spares unless many would be dropped.
-    int widest = 0;
-    for (PangoLayoutLine* l : lines) {
-      PangoRectangle logical;
-      pango_layout_line_get_extents(l, nullptr, &logical);
-      widest = std::max(widest, logical.width);
+  const std::shared_ptr<PangoLayout> unwrapped = makeLayout(context, description.get(), text);
+  int attributeCount = 0;
+  const PangoLogAttr* attributes =
+      pango_layout_get_log_attrs_readonly(unwrapped.get(), &attributeCount);
+  std::vector<BrokenLine> broken;
+  bool more = false;  // text follows the last line kept
+  for (PangoLayoutLine* paragraph : linesOf(unwrapped.get())) {
+    if (limit >= 1 && static_cast<int>(broken.size()) >= limit) {
+      more = true;
+      break;
     }
-    const bool manyDropped =
-        limit >= 1 && static_cast<double>(widest) > static_cast<double>(width) * (limit + 3);
-    layout = makeLayout(context, description.get(), text, width, manyDropped ? limit : 0);
-    lines = linesOf(layout.get());
+    const int room = limit >= 1 ? limit - static_cast<int>(broken.size()) : 0;
+    if (breakParagraph(context, description.get(), text, unwrapped, paragraph, attributes,
+                       attributeCount, width, room, font.pointSize, broken)) {
+      more = true;
+      break;
+    }
   }
-  std::vector<std::shared_ptr<PangoLayout>> owners(lines.size(), layout);
 
-  const bool cut = limit >= 1 && (static_cast<int>(lines.size()) > limit ||
-                                  (wraps && pango_layout_is_ellipsized(layout.get())));
-  if (cut) {
-    const int start = lines[static_cast<std::size_t>(limit - 1)]->start_index;
-    const auto [rest, paragraphEnds] = restOfParagraph(text, start);
-    std::shared_ptr<PangoLayout> tail =
-        cutLine(context, description.get(), text, start, rest, paragraphEnds, width,
-                unwrapped.get(), font.pointSize);
-    lines.resize(static_cast<std::size_t>(limit));
-    owners.resize(static_cast<std::size_t>(limit));
-    lines.back() = pango_layout_get_line_readonly(tail.get(), 0);
-    owners.back() = tail;
+  if (limit >= 1 && more) {
+    BrokenLine& last = broken.back();
+    const auto [rest, paragraphEnds] = restOfParagraph(text, last.start);
+    last.owner = cutLine(context, description.get(), text, last.start, rest, paragraphEnds, width,
+                         unwrapped.get(), font.pointSize, last.rightToLeft);
+    last.line = pango_layout_get_line_readonly(last.owner.get(), 0);
     out.measurement.truncated = true;
+  }
+  std::vector<PangoLayoutLine*> lines;
+  std::vector<std::shared_ptr<PangoLayout>> owners;
+  for (const BrokenLine& l : broken) {
+    lines.push_back(l.line);
+    owners.push_back(l.owner);
   }
 
   // One baseline for every line, from the primary face, so a line with an emoji or another

@@ -90,15 +90,20 @@ TEST_F(pango_text_measurer, the_measured_width_keeps_the_same_lines) {
                                        "שלום עולם, זהו טקסט ארוך מעט לבדיקה",
                                        "今日のタスクはキッチンの掃除と洗濯です",
                                        "Clean 🧽 the 🛁 tub 🫧 today",
-                                       "Supercalifragilisticexpialidocious"};
+                                       "Supercalifragilisticexpialidocious",
+                                       "a b  c d",
+                                       "  Leading spaces"};
   for (const std::string& text : texts) {
+    // Widths below a word's may pack characters differently in the widest one's width.
     for (double width : {60.0, 97.5, 143.0}) {
-      SCOPED_TRACE(text + " at " + std::to_string(width));
-      const TextMeasurement first = measure(text, kCaption, width, 3);
-      const TextMeasurement again = measure(text, kCaption, first.size.width, 3);
-      EXPECT_EQ(again.lineCount, first.lineCount);
-      EXPECT_EQ(again.truncated, first.truncated);
-      EXPECT_DOUBLE_EQ(again.size.width, first.size.width);
+      for (std::optional<int> limit : {std::optional<int>(3), std::optional<int>()}) {
+        SCOPED_TRACE(text + " at " + std::to_string(width) + (limit ? " in 3 lines" : ""));
+        const TextMeasurement first = measure(text, kCaption, width, limit);
+        const TextMeasurement again = measure(text, kCaption, first.size.width, limit);
+        EXPECT_EQ(again.lineCount, first.lineCount);
+        EXPECT_EQ(again.truncated, first.truncated);
+        EXPECT_DOUBLE_EQ(again.size.width, first.size.width);
+      }
     }
   }
 }
