@@ -209,9 +209,15 @@ TEST(LaidOutLayouts, labelsAreDrawnVerbatim) {
        {"widget.gallery_name", "1", "%lld", hostile, hostile, "widget.gallery_description", "T2",
         "T3", "T4", "T5", "T6", "T7", "%lld 2 %@"}},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(laidout::strings(laidout::entryView(entry, c.family, roomy).root), c.texts)
         << static_cast<int>(c.family);
+    // The picture draws the same strings.
+    Strings drawn;
+    for (const ui::DisplayCommand& command : laidout::drawn(entry, c.family).picture.commands)
+      if (const auto* text = std::get_if<ui::DrawText>(&command)) drawn.push_back(text->text);
+    EXPECT_EQ(drawn, c.texts) << static_cast<int>(c.family);
+  }
 }
 
 // The count is the done count in plain decimal digits, whatever its size.
