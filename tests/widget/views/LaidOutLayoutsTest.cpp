@@ -232,6 +232,54 @@ TEST(LaidOutLayouts, ringCountIsAPlainInteger) {
   }
 }
 
+// The identity of each kind of nothing is kept in the laid-out tree: "-" an absent optional,
+// "+" a present one, a number the branch of a choice, "E" an EmptyView, "*" anything else.
+std::string identityPath(const ui::LayoutNode& node) {
+  std::string out;
+  const ui::LayoutNode* at = &node;
+  while (true) {
+    if (at->type == "EmptyView") return out + "E";
+    const auto* identity = std::get_if<ui::IdentityLayout>(&at->content);
+    if (!identity || (!identity->present && !identity->branch)) return out + "*";
+    if (identity->present) out += *identity->present ? "+" : "-";
+    if (identity->branch) out += std::to_string(*identity->branch);
+    if (at->children.empty()) return out;
+    at = &at->children.front();
+  }
+}
+
+TEST(LaidOutLayouts, kindsOfNothingKeepTheirIdentity) {
+  struct Case {
+    const char* name;
+    VelchoresEntry entry;
+    const char* stateIcon;   // first element of the small layout
+    const char* headerRing;  // last element of the large header row
+  } cases[] = {
+      {"no data", fixtures::noData(), "-", "-"},
+      {"stale", fixtures::stale(), "-", "-"},
+      {"vacation", fixtures::vacation(), "++0*", "+0E"},
+      {"nothing scheduled", fixtures::fresh(0, 0, 0), "++1*", "+1E"},
+      {"negative total", fixtures::fresh(1, -3, 1), "+-", "+2-"},
+      {"all done", fixtures::fresh(0, 5, 5), "+-", "+2+0E"},
+      {"not started", fixtures::fresh(5, 5, 0), "+-", "+2+1E"},
+      {"in progress", fixtures::sample(), "+-", "+2+2*"},
+  };
+  for (const Case& c : cases) {
+    const ui::LayoutTree small = laidout::entryView(c.entry, WidgetFamily::systemSmall, roomy);
+    const ui::LayoutNode& smallStack = laidout::first(small.root, "VStack");
+    ASSERT_FALSE(smallStack.children.empty());
+    const ui::LayoutNode& smallContent = smallStack.children.front();
+    ASSERT_FALSE(smallContent.children.empty());
+    EXPECT_EQ(identityPath(smallContent.children.front()), c.stateIcon) << c.name;
+
+    const ui::LayoutTree large = laidout::entryView(c.entry, WidgetFamily::systemLarge, roomy);
+    const ui::LayoutNode& header = laidout::first(large.root, "HStack");
+    ASSERT_FALSE(header.children.empty());
+    ASSERT_FALSE(header.children.front().children.empty());
+    EXPECT_EQ(identityPath(header.children.front().children.back()), c.headerRing) << c.name;
+  }
+}
+
 // The chip is two capsules (fill and border); the ring is the only stroked circle pair.
 TEST(LaidOutLayouts, chipAndRingGates) {
   auto estimate = [](VelchoresEntry e) { return fixtures::withEstimate(std::move(e), "25 min"); };
