@@ -42,6 +42,13 @@ double flexibleLength(std::optional<double> proposal, std::optional<double> min,
   return length;
 }
 
+// A fixed frame's length: a negative or undefined one is empty, so that no view gets a size
+// that drawing cannot take.
+std::optional<double> length(std::optional<double> value) {
+  if (!value) return std::nullopt;
+  return *value >= 0 ? *value : 0.0;
+}
+
 double fraction(HorizontalAlignment alignment) {
   switch (alignment) {
     case HorizontalAlignment::leading:
@@ -85,7 +92,8 @@ bool isLayoutModifier(const Modifier& modifier) {
 ProposedSize innerProposal(const Modifier& modifier, ProposedSize p) {
   if (const auto* frame = std::get_if<FrameModifier>(&modifier)) {
     const FrameOptions& o = frame->options;
-    if (!o.isFlexible()) return {o.width ? o.width : p.width, o.height ? o.height : p.height};
+    if (!o.isFlexible())
+      return {o.width ? length(o.width) : p.width, o.height ? length(o.height) : p.height};
     return {flexibleProposal(p.width, o.minWidth, o.idealWidth, o.maxWidth),
             flexibleProposal(p.height, o.minHeight, o.idealHeight, o.maxHeight)};
   }
@@ -103,7 +111,8 @@ Measured outerMeasured(const Modifier& modifier, ProposedSize p, const Measured&
   if (const auto* frame = std::get_if<FrameModifier>(&modifier)) {
     const FrameOptions& o = frame->options;
     if (!o.isFlexible()) {
-      outer.size = {o.width.value_or(inner.size.width), o.height.value_or(inner.size.height)};
+      outer.size = {o.width ? *length(o.width) : inner.size.width,
+                    o.height ? *length(o.height) : inner.size.height};
     } else {
       outer.size = {
           flexibleLength(p.width, o.minWidth, o.idealWidth, o.maxWidth, inner.size.width),

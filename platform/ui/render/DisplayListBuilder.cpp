@@ -37,6 +37,12 @@ AffineTransform aboutAnchor(const AffineTransform& transform, const Rect& bounds
       transform.concatenating(AffineTransform::translation(-ax, -ay)));
 }
 
+// Paths are made only for rectangles that drawing can take: finite, of no negative size.
+bool drawable(const Rect& r) {
+  return std::isfinite(r.minX()) && std::isfinite(r.minY()) && std::isfinite(r.size.width) &&
+         std::isfinite(r.size.height) && r.size.width >= 0 && r.size.height >= 0;
+}
+
 class Builder {
  public:
   explicit Builder(std::vector<DisplayCommand>& commands) : commands_(commands) {}
@@ -105,6 +111,7 @@ class Builder {
     const ShapeStyle style = shape.style.value_or(foregroundStyle(n.paint));
     const RGBA color = resolved(style, n.paint);
     Rect rect = n.contentFrame;
+    if (!drawable(rect)) return;
     switch (shape.paint) {
       case ShapePaint::foreground:
       case ShapePaint::fill:
@@ -128,8 +135,8 @@ class Builder {
 
   void draw(const LayoutNode& n, const GradientLayout& g) {
     const std::vector<Color>& colors = g.gradient.gradient.colors;
-    if (colors.empty()) return;
     const Rect& r = n.contentFrame;
+    if (colors.empty() || !drawable(r)) return;
     auto at = [&](UnitPoint p) {
       return Point{r.minX() + p.x * r.size.width, r.minY() + p.y * r.size.height};
     };
@@ -146,6 +153,7 @@ class Builder {
 
   void draw(const LayoutNode& n, const ProgressLayout& p) {
     const Rect& r = n.contentFrame;
+    if (!drawable(r)) return;
     const double radius = r.size.height / 2;
     Path track;
     track.addRoundedRect(r, radius, RoundedCornerStyle::circular);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LayoutFixtures.h"
 
 using namespace layoutfixtures;
@@ -47,6 +49,11 @@ TEST(ModifierLayout, fixedFrames) {
        {200, 100},
        rect(0, 0, 50, 20),
        rect(40, 8, 10, 12)},
+      {"a negative or undefined length is empty",
+       ui::Rectangle().frame({.width = -5, .height = std::nan("")}),
+       {200, 100},
+       rect(0, 0, 0, 0),
+       rect(0, 0, 0, 0)},
   };
   for (const FramedCase& c : cases) expectFramed(c);
 }

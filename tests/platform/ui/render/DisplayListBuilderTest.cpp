@@ -238,6 +238,13 @@ TEST(DisplayListBuilder, containerBackgroundsAreLeftToTheHost) {
   EXPECT_EQ(background->placement.name, "widget");
 }
 
+TEST(DisplayListBuilder, drawsNoPathForAnUnboundedView) {
+  const ui::View view =
+      ui::ZStack({ui::Rectangle(), ui::ProgressView(0.5),
+                  ui::LinearGradient({{red, blue}}, ui::UnitPoint::top, ui::UnitPoint::bottom)});
+  EXPECT_TRUE(drawn(view, ui::ProposedSize::infinite()).commands.empty());
+}
+
 // In palette rendering each layer of a symbol takes its own style; otherwise all the first.
 TEST(DisplayListBuilder, symbolLayersTakeTheirStyles) {
   const auto probe = ui::systemSymbol("sun.horizon.fill", 17, ui::Font::Weight::regular);
