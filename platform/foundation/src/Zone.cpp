@@ -17,8 +17,13 @@ namespace {
 constexpr double kMillisecondsPerDay = 86'400'000.0;
 
 std::unique_ptr<icu::BasicTimeZone> rulesFor(const std::string& identifier) {
-  std::unique_ptr<icu::TimeZone> zone(
-      icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(identifier)));
+  // ICU holds the zone that it found for the process ready to copy, which costs a fraction of
+  // building a zone from its data (a few microseconds, twice per timeline request). It is used
+  // only when it is the zone asked for; any other, also after TZ changed, is built.
+  const icu::UnicodeString wanted = icu::UnicodeString::fromUTF8(identifier);
+  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
+  icu::UnicodeString found;
+  if (!zone || zone->getID(found) != wanted) zone.reset(icu::TimeZone::createTimeZone(wanted));
   if (auto* basic = dynamic_cast<icu::BasicTimeZone*>(zone.get())) {
     zone.release();
     return std::unique_ptr<icu::BasicTimeZone>(basic);
