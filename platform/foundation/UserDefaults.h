@@ -28,6 +28,9 @@ class UserDefaults {
   std::int64_t integer(std::string_view key) const;
   bool boolean(std::string_view key) const;
   std::optional<std::string> string(std::string_view key) const;
+  // The stored text itself, as string() finds it but without copying it (a tasks text can run
+  // to megabytes); valid while these defaults live.
+  std::optional<std::string_view> stringView(std::string_view key) const;
 
  private:
   const PropertyList* find(std::string_view key) const;

@@ -1,6 +1,6 @@
 #include "model/LoadLabels.h"
 
-#include <string>
+#include <string_view>
 
 #include "VelchoresWidgetGroup.h"
 #include "foundation/JSONDecoder.h"
@@ -8,7 +8,7 @@
 
 TodayWidgetLabels loadLabels(const std::optional<foundation::UserDefaults>& defaults) {
   if (!defaults) return {};
-  std::optional<std::string> text = defaults->string(VelchoresWidgetGroup::labelsJsonKey);
+  std::optional<std::string_view> text = defaults->stringView(VelchoresWidgetGroup::labelsJsonKey);
   if (!text) return {};
   std::optional<foundation::Data> bytes =
       foundation::data(*text, foundation::StringEncoding::utf8, /*allowLossyConversion=*/false);

@@ -1,6 +1,6 @@
 #include "model/LoadTasks.h"
 
-#include <string>
+#include <string_view>
 
 #include "VelchoresWidgetGroup.h"
 #include "foundation/JSONDecoder.h"
@@ -8,7 +8,7 @@
 
 std::vector<VelchoreItem> loadTasks(const std::optional<foundation::UserDefaults>& defaults) {
   if (!defaults) return {};
-  std::optional<std::string> text = defaults->string(VelchoresWidgetGroup::tasksJsonKey);
+  std::optional<std::string_view> text = defaults->stringView(VelchoresWidgetGroup::tasksJsonKey);
   if (!text) return {};
   std::optional<foundation::Data> bytes =
       foundation::data(*text, foundation::StringEncoding::utf8, /*allowLossyConversion=*/false);
@@ -20,10 +20,9 @@ std::vector<VelchoreItem> loadTasks(const std::optional<foundation::UserDefaults
   } catch (const foundation::DecodingError&) {
     return {};
   }
-  // Trimming only decides; a kept title keeps its white space.
+  // Trimming only decides (so no trimmed copy is made); a kept title keeps its white space.
   std::erase_if(tasks, [](const VelchoreItem& task) {
-    return foundation::trimmingCharacters(task.title,
-                                          foundation::CharacterSet::whitespacesAndNewlines)
+    return foundation::trimmedRange(task.title, foundation::CharacterSet::whitespacesAndNewlines)
         .empty();
   });
   return tasks;

@@ -28,12 +28,24 @@ std::string replacingIllFormed(std::string_view text) {
 }  // namespace
 
 std::optional<Data> data(std::string_view text, StringEncoding, bool allowLossyConversion) {
-  if (simdjson::validate_utf8(text.data(), text.size())) return Data(text);
-  if (allowLossyConversion) return replacingIllFormed(text);
-  return std::nullopt;
+  if (!simdjson::validate_utf8(text.data(), text.size())) {
+    if (!allowLossyConversion) return std::nullopt;
+    return replacingIllFormed(text);
+  }
+  Data bytes;
+  bytes.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+  bytes.assign(text);
+  return bytes;
 }
 
-std::string trimmingCharacters(std::string_view text, CharacterSet) {
+std::string trimmingCharacters(std::string_view text, CharacterSet set) {
+  return std::string(trimmedRange(text, set));
+}
+
+std::string_view trimmedRange(std::string_view text, CharacterSet) {
+  // Most texts begin and end with a visible ASCII character, which the set does not hold.
+  const auto visibleAscii = [](char c) { return c > 0x20 && static_cast<unsigned char>(c) < 0x80; };
+  if (!text.empty() && visibleAscii(text.front()) && visibleAscii(text.back())) return text;
   const std::size_t begin = whitespace::leadingLength(text);
   std::size_t end = text.size();
   while (end > begin) {
@@ -41,7 +53,7 @@ std::string trimmingCharacters(std::string_view text, CharacterSet) {
     if (!decoded.valid || !whitespace::contains(decoded.scalar)) break;
     end -= decoded.size;
   }
-  return std::string(text.substr(begin, end - begin));
+  return text.substr(begin, end - begin);
 }
 
 std::string replacingOccurrences(std::string_view text, std::string_view of,

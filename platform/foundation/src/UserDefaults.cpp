@@ -46,6 +46,11 @@ bool UserDefaults::boolean(std::string_view key) const {
 }
 
 std::optional<std::string> UserDefaults::string(std::string_view key) const {
+  if (const auto text = stringView(key)) return std::string(*text);
+  return std::nullopt;
+}
+
+std::optional<std::string_view> UserDefaults::stringView(std::string_view key) const {
   const auto* value = find(key);
   if (!value) return std::nullopt;
   if (const auto* text = std::get_if<std::string>(&value->value)) return *text;

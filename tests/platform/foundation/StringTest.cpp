@@ -9,13 +9,16 @@ namespace {
 using foundation::CharacterSet;
 using foundation::StringEncoding;
 
+// Trimming, checked against the range that trimming keeps.
 std::string trimmed(std::string_view text) {
-  return foundation::trimmingCharacters(text, CharacterSet::whitespacesAndNewlines);
+  std::string copy = foundation::trimmingCharacters(text, CharacterSet::whitespacesAndNewlines);
+  EXPECT_EQ(foundation::trimmedRange(text, CharacterSet::whitespacesAndNewlines), copy);
+  return copy;
 }
 
 TEST(String, dataGivesTheBytesOfValidUtf8) {
-  const char* valid[] = {"", "plain", "Caf\xC3\xA9", "\xE2\x80\x94", "\xF0\x9F\xA7\xB9",
-                         "\xF4\x8F\xBF\xBF"};
+  const char* valid[] = {
+      "", "plain", "Caf\xC3\xA9", "\xE2\x80\x94", "\xF0\x9F\xA7\xB9", "\xF4\x8F\xBF\xBF"};
   for (const char* text : valid) {
     EXPECT_EQ(foundation::data(text, StringEncoding::utf8, false), std::string(text)) << text;
   }
@@ -36,14 +39,17 @@ TEST(String, dataGivesNoBytesForIllFormedUtf8) {
 }
 
 TEST(String, lossyDataReplacesEachIllFormedSequence) {
-  EXPECT_EQ(foundation::data("a\xFF" "b\xC3", StringEncoding::utf8, true),
-            "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+  EXPECT_EQ(foundation::data("a\xFF"
+                             "b\xC3",
+                             StringEncoding::utf8, true),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
 }
 
 TEST(String, trimsTheWhitespaceAndNewlineSetAtBothEnds) {
   // Every member of the set, alone and around a word.
   const char* members[] = {
-      "\t", "\n", "\v", "\f", "\r", " ",
+      "\t",           "\n", "\v", "\f", "\r", " ",
       "\xC2\x85",      // U+0085
       "\xC2\xA0",      // U+00A0
       "\xE1\x9A\x80",  // U+1680
@@ -66,14 +72,14 @@ TEST(String, trimsTheWhitespaceAndNewlineSetAtBothEnds) {
 
 TEST(String, keepsCharactersOutsideTheSet) {
   const char* outsiders[] = {
-      "\x1C", "\x1D", "\x1E", "\x1F",  // information separators
-      "\x08",                          // backspace
-      "\xEF\xBB\xBF",                  // U+FEFF
-      "\xE2\x80\x8C",                  // U+200C, just past the zero-width space
-      "\xE1\xA0\x8E",                  // U+180E
-      "\xE2\x80\x8D",                  // U+200D
-      "\xC2\x84",                      // U+0084, just before U+0085
-      "\xFF",                          // not UTF-8 at all
+      "\x1C",         "\x1D", "\x1E", "\x1F",  // information separators
+      "\x08",                                  // backspace
+      "\xEF\xBB\xBF",                          // U+FEFF
+      "\xE2\x80\x8C",                          // U+200C, just past the zero-width space
+      "\xE1\xA0\x8E",                          // U+180E
+      "\xE2\x80\x8D",                          // U+200D
+      "\xC2\x84",                              // U+0084, just before U+0085
+      "\xFF",                                  // not UTF-8 at all
   };
   for (const char* outsider : outsiders) {
     const std::string text = std::string(outsider) + " x " + outsider;
@@ -85,6 +91,10 @@ TEST(String, trimsManyAndMixedMembers) {
   EXPECT_EQ(trimmed(" \t\r\n\xE2\x80\x8B Clean kitchen \xE3\x80\x80\n"), "Clean kitchen");
   EXPECT_EQ(trimmed("   "), "");
   EXPECT_EQ(trimmed(""), "");
+  // Visible ASCII at only one end still trims the other.
+  EXPECT_EQ(trimmed("Mop \xC2\xA0"), "Mop");
+  EXPECT_EQ(trimmed("\xE2\x80\x8BMop"), "Mop");
+  EXPECT_EQ(trimmed("!\t\x7F"), "!\t\x7F");
 }
 
 TEST(String, replacesEveryOccurrence) {

@@ -21,8 +21,12 @@ constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
 constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
 constexpr const char* kSuite = "group.velchores.test";
 
-PropertyList text(const char* value) { return PropertyList{std::string(value)}; }
-PropertyList integer(std::int64_t value) { return PropertyList{value}; }
+PropertyList text(const char* value) {
+  return PropertyList{std::string(value)};
+}
+PropertyList integer(std::int64_t value) {
+  return PropertyList{value};
+}
 
 UserDefaults holding(const PropertyList& value) {
   return UserDefaults(PropertyList::Dictionary{{"key", value}});
@@ -58,7 +62,8 @@ TEST(UserDefaults, integerReadsOtherKindsByThePlatformRule) {
       {PropertyList{PropertyList::Dictionary{}}, 0},
   };
   for (const auto& [stored, expected] : cases) {
-    EXPECT_EQ(holding(stored).integer("key"), expected) << testing::PrintToString(stored.value.index());
+    EXPECT_EQ(holding(stored).integer("key"), expected)
+        << testing::PrintToString(stored.value.index());
   }
 }
 
@@ -103,6 +108,9 @@ TEST(UserDefaults, stringGivesOnlyStoredText) {
   EXPECT_EQ(holding(integer(5)).string("key"), std::nullopt);
   EXPECT_EQ(holding(PropertyList{true}).string("key"), std::nullopt);
   EXPECT_EQ(holding(PropertyList{PropertyList::Bytes{"[]"}}).string("key"), std::nullopt);
+  EXPECT_EQ(holding(text("[]")).stringView("key"), "[]");
+  EXPECT_EQ(holding(integer(5)).stringView("key"), std::nullopt);
+  EXPECT_EQ(UserDefaults(PropertyList::Dictionary{}).stringView("key"), std::nullopt);
 }
 
 TEST(UserDefaults, missingKeysReadAsNothing) {
@@ -118,8 +126,17 @@ TEST(UserDefaults, refusesSuiteNamesThatCouldLeaveTheContainer) {
   const TemporaryDirectory container;
   const ScopedEnvironment place("PALLOWYN_GROUP_CONTAINER", container.path().string());
   const std::string_view refused[] = {
-      "", ".", "..", "a/b", "/etc/passwd", "../group", "group/", std::string_view("a\0b", 3),
-      "tab\there", "line\nbreak", "del\x7F",
+      "",
+      ".",
+      "..",
+      "a/b",
+      "/etc/passwd",
+      "../group",
+      "group/",
+      std::string_view("a\0b", 3),
+      "tab\there",
+      "line\nbreak",
+      "del\x7F",
   };
   for (const auto name : refused) {
     EXPECT_FALSE(UserDefaults::withSuiteName(name)) << testing::PrintToString(std::string(name));
@@ -157,8 +174,7 @@ TEST_P(UserDefaultsFile, readsEveryKindFromThePreferencesFile) {
   EXPECT_EQ(defaults->integer("velchores_total"), 8);
   EXPECT_EQ(defaults->integer("velchores_todo"), -2);
   EXPECT_TRUE(defaults->boolean("velchores_vacation"));
-  EXPECT_EQ(defaults->string("velchores_tasks_json"),
-            "[{\"title\":\"Laundry\",\"done\":false}]");
+  EXPECT_EQ(defaults->string("velchores_tasks_json"), "[{\"title\":\"Laundry\",\"done\":false}]");
   EXPECT_EQ(foundation::asInt64(*defaults->object("velchores_dayStart_ms")), 1798675200000);
   EXPECT_EQ(defaults->integer("min"), kMin);
 }
