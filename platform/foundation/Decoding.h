@@ -44,11 +44,7 @@ class KeyedDecodingContainer {
   // Missing key, null or a value of the wrong kind: DecodingError.
   template <class T>
   T decode(Key key) const {
-    const auto name = stringValue(key);
-    const auto value = detail::member(object_, name);
-    if (!value) detail::throwKeyNotFound(name);
-    if (detail::isNull(*value)) detail::throwValueNotFound(name);
-    return detail::decodeValue<T>(*value);
+    return detail::decodeValue<T>(detail::requiredMember(object_, stringValue(key)));
   }
 
   // Missing key or null: nullopt. A value of the wrong kind: DecodingError.

@@ -11,11 +11,12 @@ std::string_view stringValue(VelchoreItem::CodingKeys key) {
   return {};
 }
 
-VelchoreItem::VelchoreItem(const foundation::Decoder& decoder) {
-  auto container = decoder.container<CodingKeys>();
-  title = container.decode<std::string>(CodingKeys::title);
-  done = container.decode<bool>(CodingKeys::done);
-}
+VelchoreItem::VelchoreItem(const foundation::Decoder& decoder)
+    : VelchoreItem(decoder.container<CodingKeys>()) {}
+
+VelchoreItem::VelchoreItem(const foundation::KeyedDecodingContainer<CodingKeys>& container)
+    : title(container.decode<std::string>(CodingKeys::title)),
+      done(container.decode<bool>(CodingKeys::done)) {}
 
 void VelchoreItem::encode(foundation::Encoder& encoder) const {
   auto container = encoder.container<CodingKeys>();

@@ -6,6 +6,8 @@
 namespace foundation {
 class Decoder;
 class Encoder;
+template <class Key>
+class KeyedDecodingContainer;
 }  // namespace foundation
 
 // One task of the day as the app stores it: {"title": "...", "done": false}.
@@ -21,6 +23,10 @@ struct VelchoreItem {
   void encode(foundation::Encoder& encoder) const;
 
   friend bool operator==(const VelchoreItem&, const VelchoreItem&) = default;
+
+ private:
+  // Decodes each field straight into place, in field order.
+  explicit VelchoreItem(const foundation::KeyedDecodingContainer<CodingKeys>& container);
 };
 
 std::string_view stringValue(VelchoreItem::CodingKeys key);

@@ -21,6 +21,8 @@ struct JsonValue {
 bool isNull(JsonValue value);
 // The first member named `key`; a later duplicate is never seen.
 std::optional<JsonValue> member(JsonValue object, std::string_view key);
+// The same for a key that must hold a value: DecodingError when it is missing or null.
+JsonValue requiredMember(JsonValue object, std::string_view key);
 
 // Each throws DecodingError unless the value is of that kind (and, for numbers, in range).
 void requireObject(JsonValue value);
@@ -43,9 +45,6 @@ class JsonArrayCursor {
   std::size_t end_;
   std::size_t count_;
 };
-
-[[noreturn]] void throwKeyNotFound(std::string_view key);
-[[noreturn]] void throwValueNotFound(std::string_view key);
 
 // One parsed document, alive for one decode call.
 class JsonDocument {

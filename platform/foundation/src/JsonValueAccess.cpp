@@ -32,6 +32,12 @@ const char* kindName(char type) {
                       " instead.");
 }
 
+// Out of line, so that the lookups stay small.
+[[noreturn, gnu::noinline]] void throwMissing(std::string_view key, bool null) {
+  throw DecodingError(null ? "Expected a value for key \"" + std::string(key) + "\" but found null."
+                           : "No value associated with key \"" + std::string(key) + "\".");
+}
+
 [[noreturn]] void throwNotRepresentable(const char* type) {
   throw DecodingError(std::string("Parsed JSON number does not fit in ") + type + ".");
 }
@@ -52,6 +58,12 @@ std::optional<JsonValue> member(JsonValue object, std::string_view key) {
     at = tape::after(document, valueIndex);
   }
   return std::nullopt;
+}
+
+JsonValue requiredMember(JsonValue object, std::string_view key) {
+  const auto value = member(object, key);
+  if (!value || isNull(*value)) throwMissing(key, value.has_value());
+  return *value;
 }
 
 void requireObject(JsonValue value) {
@@ -130,14 +142,6 @@ std::optional<JsonValue> JsonArrayCursor::next() {
   const JsonValue element{document_, position_};
   position_ = tape::after(tape::documentOf(element), position_);
   return element;
-}
-
-void throwKeyNotFound(std::string_view key) {
-  throw DecodingError("No value associated with key \"" + std::string(key) + "\".");
-}
-
-void throwValueNotFound(std::string_view key) {
-  throw DecodingError("Expected a value for key \"" + std::string(key) + "\" but found null.");
 }
 
 }  // namespace foundation::detail

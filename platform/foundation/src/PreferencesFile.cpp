@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "PlistConversion.h"
 #include "PlistGuards.h"
@@ -31,7 +32,15 @@ std::optional<std::filesystem::path> homeDirectory() {
   return std::nullopt;
 }
 
-std::optional<std::string> readRegularFile(const std::filesystem::path& file) {
+// A file's bytes, read into memory that is not cleared first (the read fills it).
+struct FileContents {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+
+  std::string_view view() const { return {bytes.get(), size}; }
+};
+
+std::optional<FileContents> readRegularFile(const std::filesystem::path& file) {
   // Non-blocking, so that a FIFO in the file's place cannot stall the open.
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (descriptor < 0) return std::nullopt;
@@ -44,17 +53,16 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file) {
       std::size_t(status.st_size) > kMaxFileSize) {
     return std::nullopt;
   }
-  std::string contents;
-  contents.resize(static_cast<std::size_t>(status.st_size) + 1);  // +1 to notice growth
-  std::size_t filled = 0;
-  while (filled < contents.size()) {
-    const ssize_t got = ::read(descriptor, contents.data() + filled, contents.size() - filled);
+  const std::size_t capacity = static_cast<std::size_t>(status.st_size) + 1;  // +1: growth
+  FileContents contents{std::make_unique_for_overwrite<char[]>(capacity)};
+  while (contents.size < capacity) {
+    const ssize_t got =
+        ::read(descriptor, contents.bytes.get() + contents.size, capacity - contents.size);
     if (got < 0) return std::nullopt;
     if (got == 0) break;
-    filled += std::size_t(got);
+    contents.size += std::size_t(got);
   }
-  if (filled > std::size_t(status.st_size)) return std::nullopt;  // grew while being read
-  contents.resize(filled);
+  if (contents.size == capacity) return std::nullopt;  // grew while being read
   return contents;
 }
 
@@ -78,7 +86,8 @@ std::optional<std::filesystem::path> groupContainer(std::string_view suiteName) 
 std::optional<std::filesystem::path> fileOf(std::string_view suiteName) {
   auto container = groupContainer(suiteName);
   if (!container) return std::nullopt;
-  return *container / "Library" / "Preferences" / (std::string(suiteName) + ".plist");
+  // Joined as one text: each path append would split the path again.
+  return container->native() + "/Library/Preferences/" + std::string(suiteName) + ".plist";
 }
 
 PropertyList::Dictionary parse(std::string_view contents) {
@@ -100,7 +109,7 @@ PropertyList::Dictionary parse(std::string_view contents) {
 PropertyList::Dictionary read(const std::filesystem::path& file) {
   const auto contents = readRegularFile(file);
   if (!contents) return {};
-  return parse(*contents);
+  return parse(contents->view());
 }
 
 }  // namespace foundation::preferences
