@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -165,6 +167,32 @@ TEST(Pictures, ringArcStartsAtTheTop) {
     // Past the round caps at both ends the track shows.
     for (double degrees : {-20.0, 160.0, 200.0, 270.0})
       EXPECT_FALSE(isTeal(atAngle(degrees))) << c.diameter << " at " << degrees;
+  }
+}
+
+// More done than scheduled reaches the ring unclamped; the drawing shows a full circle, also
+// for a count at the edge of the integer range (whose text, like any count, is not shrunk).
+TEST(Pictures, ringBeyondTheWholeCircle) {
+  struct Case {
+    VelchoresEntry entry;
+    WidgetFamily family;
+  } cases[] = {
+      {fixtures::fresh(1, 4, 6), WidgetFamily::systemLarge},
+      {fixtures::fresh(1, 4, 6), WidgetFamily::systemSmall},
+      {fixtures::fresh(1, 1, std::numeric_limits<std::int64_t>::max()), WidgetFamily::systemLarge},
+      {fixtures::fresh(1, -3, std::numeric_limits<std::int64_t>::max()), WidgetFamily::systemSmall},
+  };
+  for (const Case& c : cases) {
+    const Picture p = picture(c.entry, c.family, ColorScheme::light, "17.0");
+    const ui::Rect ring = laidout::first(p.drawn.content.root, "Circle").contentFrame;
+    const double radius = ring.size.width / 2;
+    // Away from the sides, where a count too wide for the ring crosses it.
+    for (double degrees : {0.0, 30.0, 150.0, 180.0, 210.0, 335.0}) {
+      const double a = degrees * std::numbers::pi / 180;
+      EXPECT_TRUE(
+          isTeal(p.at(ring.midX() + radius * std::sin(a), ring.midY() - radius * std::cos(a))))
+          << c.entry.done << " at " << degrees;
+    }
   }
 }
 
