@@ -41,6 +41,13 @@ TEST(LoadTasks, DecodesFiltersAndFallsBack) {
        {{"\xEF\xBB\xBF", false}}},
       {R"([{"title":"A","done":false}] [])", {}},
       {R"([{"title":"A","done":false},])", {}},
+      // A number no 64-bit field holds is still JSON; under a key nobody reads it is harmless.
+      {R"([{"title":"A","done":false,"minutes":1e400,"id":123456789012345678901234567890}])",
+       {{"A", false}}},
+      // Invalid JSON under a key nobody reads still fails the whole text.
+      {R"([{"title":"A","done":false,"room":[1,]}])", {}},
+      {R"([{"title":"A","done":false},{"title":"B","done":false,"title":1}])",
+       {{"A", false}, {"B", false}}},  // the first of two equal keys counts
   };
   for (const TasksCase& c : cases)
     EXPECT_EQ(loadTasks(defaultsWithTasks(c.text)), c.expected) << c.text;
