@@ -101,6 +101,23 @@ struct FcConfigDeleter {
 
 }  // namespace
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PALLOWYN_CHECKS_LEAKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PALLOWYN_CHECKS_LEAKS)
+// Pango keeps a copy of every face's font pattern for each font map it makes and never frees
+// it, even when the map itself is freed (about 3 KB a face). It is bounded by the font maps a
+// process makes, one a request, and not ours to free; the leak checker is told to pass over
+// allocations made inside fontconfig.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
+FontLibrary::Fonts::~Fonts() {
+  if (fontMap) pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap.get()));
+}
+
 FontDescriptionPtr fontDescription(const ResolvedFont& font) {
   FontDescriptionPtr d(pango_font_description_new());
   const std::string families = std::string(designFamilies(font)) + "," + kFallbacks;

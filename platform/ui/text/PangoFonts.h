@@ -32,6 +32,13 @@ struct FontLibrary::Fonts {
   GObjectPtr<PangoFontMap> fontMap;
   std::vector<std::filesystem::path> missing;
 
+  Fonts() = default;
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+  // The font map and the faces it loaded hold each other; shutting it down breaks that
+  // circle, so the map, its faces and its font configuration are freed with the library.
+  ~Fonts();
+
   // A context that lays text out in points, the same at every drawing scale: no hinting and
   // no rounding of glyph positions, so a text drawn at 3x keeps the lines it was measured with.
   GObjectPtr<PangoContext> makeContext() const;
