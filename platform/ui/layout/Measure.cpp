@@ -156,7 +156,9 @@ Measured LayoutPass::measureContent(const ResolvedNode& node, ProposedSize p) {
       return {node.symbol->size, node.symbol->baseline, node.symbol->baseline};
     case ResolvedKind::spacer: {
       const auto& spacer = std::get<SpacerNode>(node.node->payload);
-      const double minimum = spacer.minLength.value_or(kDefaultSpacing);
+      // A minimum that is not a length is none at all.
+      const double length = spacer.minLength.value_or(kDefaultSpacing);
+      const double minimum = length >= 0 ? length : 0.0;
       auto flexible = [&](std::optional<double> length) {
         return std::max(minimum, length.value_or(minimum));
       };

@@ -6,8 +6,11 @@
 namespace ui {
 namespace {
 
+// Lengths that are not numbers count as unset (frames) or as nothing (padding), so that no
+// size or proposal is ever NaN.
 EdgeInsets insets(const PaddingModifier& m) {
-  auto on = [&](EdgeSet edge) { return m.edges.contains(edge) ? m.length : 0.0; };
+  const double length = std::isnan(m.length) ? 0.0 : m.length;
+  auto on = [&](EdgeSet edge) { return m.edges.contains(edge) ? length : 0.0; };
   return {on(EdgeSet::top), on(EdgeSet::leading), on(EdgeSet::bottom), on(EdgeSet::trailing)};
 }
 
@@ -42,11 +45,18 @@ double flexibleLength(std::optional<double> proposal, std::optional<double> min,
   return length;
 }
 
-// A fixed frame's length: a negative or undefined one is empty, so that no view gets a size
-// that drawing cannot take.
+// A fixed frame's length: a negative one, or one that is not a number, is empty, so that no
+// view gets a size that drawing cannot take.
 std::optional<double> length(std::optional<double> value) {
   if (!value) return std::nullopt;
   return *value >= 0 ? *value : 0.0;
+}
+
+FrameOptions sanitized(FrameOptions o) {
+  for (std::optional<double>* value :
+       {&o.minWidth, &o.idealWidth, &o.maxWidth, &o.minHeight, &o.idealHeight, &o.maxHeight})
+    if (*value && std::isnan(**value)) value->reset();
+  return o;
 }
 
 double fraction(HorizontalAlignment alignment) {
@@ -91,7 +101,7 @@ bool isLayoutModifier(const Modifier& modifier) {
 
 ProposedSize innerProposal(const Modifier& modifier, ProposedSize p) {
   if (const auto* frame = std::get_if<FrameModifier>(&modifier)) {
-    const FrameOptions& o = frame->options;
+    const FrameOptions o = sanitized(frame->options);
     if (!o.isFlexible())
       return {o.width ? length(o.width) : p.width, o.height ? length(o.height) : p.height};
     return {flexibleProposal(p.width, o.minWidth, o.idealWidth, o.maxWidth),
@@ -109,7 +119,7 @@ ProposedSize innerProposal(const Modifier& modifier, ProposedSize p) {
 Measured outerMeasured(const Modifier& modifier, ProposedSize p, const Measured& inner) {
   Measured outer = inner;
   if (const auto* frame = std::get_if<FrameModifier>(&modifier)) {
-    const FrameOptions& o = frame->options;
+    const FrameOptions o = sanitized(frame->options);
     if (!o.isFlexible()) {
       outer.size = {o.width ? *length(o.width) : inner.size.width,
                     o.height ? *length(o.height) : inner.size.height};

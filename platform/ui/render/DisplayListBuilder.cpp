@@ -72,6 +72,12 @@ class Builder {
   }
 
   void transformed(const AffineTransform& transform, const LayoutNode& n, std::size_t count) {
+    // A view scaled to nothing, or by no number at all, shows nothing; backends could not
+    // take its transform.
+    const double determinant = transform.a * transform.d - transform.b * transform.c;
+    if (!std::isfinite(determinant) || determinant == 0 || !std::isfinite(transform.tx) ||
+        !std::isfinite(transform.ty))
+      return;
     commands_.push_back(Save{transform});
     level(n, count - 1);
     commands_.push_back(Restore{});

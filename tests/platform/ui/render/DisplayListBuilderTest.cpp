@@ -213,6 +213,13 @@ TEST(DisplayListBuilder, rotationAndScaleTurnAboutTheirAnchor) {
   expectPoint(scale.transform.apply({10, 5}), {0, -5}, "the rest grows from it");
 }
 
+TEST(DisplayListBuilder, aViewScaledToNothingIsNotDrawn) {
+  for (const ui::View& view :
+       {box(20, 10).scaleEffect(0, 1), box(20, 10).scaleEffect(std::nan(""), 1),
+        box(20, 10).rotationEffect(ui::Angle{ui::infinity})})
+    EXPECT_TRUE(drawn(view, {100, 100}).commands.empty());
+}
+
 TEST(DisplayListBuilder, backgroundsGoBehindAndOverlaysInFront) {
   const ui::View view = text("a")
                             .background(ui::Alignment::center, ui::Rectangle().fill(red))
