@@ -22,7 +22,9 @@ std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size
 
 // Offsets and references may take any width from 1 to 8 bytes: libplist writes 3-byte offsets
 // into files over 64 KiB.
-bool validIntSize(std::uint64_t size) { return size >= 1 && size <= 8; }
+bool validIntSize(std::uint64_t size) {
+  return size >= 1 && size <= 8;
+}
 
 struct Layout {
   std::string_view bytes;

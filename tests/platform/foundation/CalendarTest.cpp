@@ -16,7 +16,9 @@ using foundation::RepeatedTimePolicy;
 using foundation::SearchDirection;
 using testsupport::ScopedEnvironment;
 
-Date at(const char* instant) { return *foundation::parseInstant(instant); }
+Date at(const char* instant) {
+  return *foundation::parseInstant(instant);
+}
 
 const DateComponents kMidnight{.hour = 0, .minute = 0, .second = 0};
 
