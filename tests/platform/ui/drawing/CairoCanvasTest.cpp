@@ -107,6 +107,8 @@ TEST_F(cairo_canvas, text_is_drawn_inside_the_frame_it_was_measured_for) {
       {"Water the plants on the balcony and fold laundry", TextAlignment::leading, false},
       {"Water the plants on the balcony and fold laundry", TextAlignment::trailing, true},
       {"سقي النباتات في الشرفة وطي الغسيل اليوم", TextAlignment::leading, true},
+      // A line of Latin letters keeps the right-to-left paragraph's leading edge.
+      {"سقي النباتات Pallowyn widget today", TextAlignment::leading, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
