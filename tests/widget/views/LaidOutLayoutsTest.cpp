@@ -214,7 +214,8 @@ TEST(LaidOutLayouts, labelsAreDrawnVerbatim) {
         << static_cast<int>(c.family);
     // The picture draws the same strings.
     Strings drawn;
-    for (const ui::DisplayCommand& command : laidout::drawn(entry, c.family).picture.commands)
+    const widgetkit::DrawnWidget widget = laidout::drawn(entry, c.family);
+    for (const ui::DisplayCommand& command : widget.picture.commands)
       if (const auto* text = std::get_if<ui::DrawText>(&command)) drawn.push_back(text->text);
     EXPECT_EQ(drawn, c.texts) << static_cast<int>(c.family);
   }
@@ -277,6 +278,49 @@ TEST(LaidOutLayouts, kindsOfNothingKeepTheirIdentity) {
     ASSERT_FALSE(header.children.empty());
     ASSERT_FALSE(header.children.front().children.empty());
     EXPECT_EQ(identityPath(header.children.front().children.back()), c.headerRing) << c.name;
+  }
+}
+
+// Only the decorative sun of the no-data and stale panels is hidden from assistive
+// technologies; the not-started sun, the state icons and the header stay visible to them.
+TEST(LaidOutLayouts, onlyTheStateArtIsHiddenFromAccessibility) {
+  struct Case {
+    const char* name;
+    VelchoresEntry entry;
+    WidgetFamily family;
+    Strings hidden;  // the symbols of hidden images, in drawing order
+    Strings shown;
+  } cases[] = {
+      {"no data",
+       fixtures::noData(),
+       WidgetFamily::systemSmall,
+       {"sun.horizon.fill"},
+       {"calendar"}},
+      {"stale", fixtures::stale(), WidgetFamily::systemLarge, {"sun.horizon.fill"}, {"calendar"}},
+      {"not started",
+       fixtures::fresh(5, 5, 0),
+       WidgetFamily::systemMedium,
+       {},
+       {"calendar", "sun.horizon.fill"}},
+      {"not started, small",
+       fixtures::fresh(5, 5, 0),
+       WidgetFamily::systemSmall,
+       {},
+       {"calendar", "sun.horizon.fill"}},
+      {"vacation",
+       fixtures::vacation(),
+       WidgetFamily::systemLarge,
+       {},
+       {"beach.umbrella.fill", "calendar"}},
+  };
+  for (const Case& c : cases) {
+    Strings hidden, shown;
+    const ui::LayoutTree tree = laidout::entryView(c.entry, c.family, roomy);
+    for (const ui::LayoutNode* node : laidout::ofType(tree.root, "Image"))
+      (node->accessibilityHidden ? hidden : shown)
+          .push_back(std::get<ui::ImageLayout>(node->content).systemName);
+    EXPECT_EQ(hidden, c.hidden) << c.name;
+    EXPECT_EQ(shown, c.shown) << c.name;
   }
 }
 

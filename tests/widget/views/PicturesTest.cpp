@@ -20,13 +20,6 @@
 using ui::ColorScheme;
 using widgetkit::WidgetFamily;
 
-// Fontconfig keeps the font set it loads for the life of the process and never frees it; the
-// leak checker would report that as ours.
-extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 constexpr double kScale = 2;
