@@ -1,6 +1,7 @@
 #include "render/cairo/CairoCanvas.h"
 
 #include <cairo.h>
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -102,6 +103,19 @@ void setDash(cairo_t* cr, const StrokeStyle& style) {
   cairo_set_dash(cr, d.data(), static_cast<int>(d.size()), style.dashPhase);
 }
 
+// Whether a line uses a face with colour glyphs (bitmaps or layers), which Cairo paints in
+// their own colours.
+bool hasColourGlyphs(const LaidOutText& text) {
+  for (const LaidOutLine& line : text.lines) {
+    for (GSList* run = line.line->runs; run; run = run->next) {
+      PangoFont* font = static_cast<PangoGlyphItem*>(run->data)->item->analysis.font;
+      hb_face_t* face = font ? hb_font_get_face(pango_font_get_hb_font(font)) : nullptr;
+      if (face && (hb_ot_color_has_png(face) || hb_ot_color_has_layers(face))) return true;
+    }
+  }
+  return false;
+}
+
 bool invertible(const AffineTransform& t) {
   const double det = t.a * t.d - t.b * t.c;
   return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) &&
@@ -180,11 +194,11 @@ void CairoCanvas::drawText(const DrawText& command) {
   const LaidOutText text = layOutText(context.get(), {command.text, command.font, frame.size.width,
                                                       command.lineLimit, command.alignment});
 
-  // Colour glyphs (emoji) ignore the source's alpha, so translucent text is drawn opaque into
-  // a group that is painted translucent. The group covers the frame and a margin for glyphs
-  // that reach out of their line, not the whole picture.
+  // Colour glyphs (emoji) ignore the source's alpha, so translucent text with such glyphs is
+  // drawn opaque into a group that is painted translucent. The group covers the frame and a
+  // margin for glyphs that reach out of their line, not the whole picture.
   const double alpha = unit(command.color.alpha);
-  const bool group = alpha < 1;
+  const bool group = alpha < 1 && hasColourGlyphs(text);
   if (group) {
     const double margin = command.font.pointSize;
     cairo_save(cr_);
@@ -193,7 +207,7 @@ void CairoCanvas::drawText(const DrawText& command) {
     cairo_clip(cr_);
     cairo_push_group(cr_);
   }
-  setColor(cr_, {command.color.red, command.color.green, command.color.blue, 1});
+  setColor(cr_, {command.color.red, command.color.green, command.color.blue, group ? 1 : alpha});
   for (const LaidOutLine& line : text.lines) {
     cairo_move_to(cr_, frame.minX() + lineOffset(line, frame.size.width, command.alignment),
                   frame.minY() + line.baseline);

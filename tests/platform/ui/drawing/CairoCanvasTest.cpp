@@ -160,6 +160,14 @@ TEST_F(cairo_canvas, translucent_text_and_its_strikethrough_keep_their_own_alpha
   for (std::uint32_t p : image.pixels)
     if (red(p) == 0 && alpha(p) > 110 && alpha(p) < 145) ++halfInk;
   EXPECT_GT(halfInk, 100);
+
+  // Colour glyphs are translucent too.
+  const RasterImage emoji =
+      draw({DrawText{"\U0001F44B", font, {{0, 0}, {60, 36}}, {0, 0, 0, 0.5}}}, {60, 36});
+  int strongest = 0;
+  for (std::uint32_t p : emoji.pixels) strongest = std::max(strongest, alpha(p));
+  EXPECT_GT(strongest, 100);
+  EXPECT_LT(strongest, 140);
 }
 
 }  // namespace
