@@ -6,8 +6,8 @@
 #include <string>
 
 #include "JsonOutOfRangeNumbers.h"
-#include "JsonTape.h"
 #include "foundation/Decoding.h"
+#include "foundation/detail/JsonTape.h"
 
 namespace foundation::detail {
 namespace {
@@ -18,10 +18,11 @@ constexpr std::size_t kMaxDepth = 512;
 
 // The deepest nesting of arrays and objects on the tape.
 std::size_t containerDepth(const simdjson::dom::document& document) {
-  const std::size_t end = tape::payloadAt(document, 0);  // the closing root word
+  // The root word holds the index of the closing root word.
+  const std::size_t end = static_cast<std::size_t>(document.tape[0] & tape::kPayloadMask);
   std::size_t depth = 0, deepest = 0;
   for (std::size_t at = 1; at < end;) {
-    const char type = tape::typeAt(document, at);
+    const char type = tape::typeOf(document.tape[at]);
     if (type == '[' || type == '{') {
       deepest = std::max(deepest, ++depth);
     } else if (type == ']' || type == '}') {
@@ -71,7 +72,8 @@ JsonDocument::JsonDocument(const std::string& bytes) : parsed_(std::make_unique<
 JsonDocument::~JsonDocument() = default;
 
 JsonValue JsonDocument::root() const {
-  return JsonValue{&parsed_->document, 1};
+  const auto& document = parsed_->document;
+  return JsonValue{document.tape.get(), document.string_buf.get(), 1};
 }
 
 }  // namespace foundation::detail

@@ -7,7 +7,7 @@
 #include <limits>
 #include <system_error>
 
-#include "JsonTape.h"
+#include "foundation/detail/JsonTape.h"
 
 namespace foundation::detail {
 namespace {
@@ -154,11 +154,12 @@ std::optional<PatchedText> patchOutOfRangeNumbers(std::string_view text) {
 
 void applyNumberPatches(simdjson::dom::document& document,
                         const std::vector<NumberPatch>& patches) {
-  const std::size_t end = tape::payloadAt(document, 0);  // the closing root word
+  // The root word holds the index of the closing root word.
+  const std::size_t end = static_cast<std::size_t>(document.tape[0] & tape::kPayloadMask);
   auto patch = patches.begin();
   std::size_t ordinal = 0;
   for (std::size_t at = 1; at < end && patch != patches.end();) {
-    const char type = tape::typeAt(document, at);
+    const char type = tape::typeOf(document.tape[at]);
     if (!tape::isNumberType(type)) {
       ++at;
       continue;
