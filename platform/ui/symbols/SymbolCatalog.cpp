@@ -65,14 +65,27 @@ Artwork clock(double w) {
   return {{0.9, 0.9}, centredBaseline(0.9), {p}};
 }
 
-// A wall calendar: a frame with a solid header band and a grid of days.
-void addCalendar(Path& p, Rect r, double w) {
+// A wall calendar: a frame with a solid header band and a grid of days; with a badge, the
+// frame leaves room around the badge's disc.
+struct Badge {
+  Point centre;
+  double radius;
+  double gap;
+};
+
+void addCalendar(Path& p, Rect r, double w, const std::optional<Badge>& badge = std::nullopt) {
   const double corner = r.size.width * 0.17;
   const double header = r.size.height * 0.27;
-  addRoundedBox(p, r, corner);
-  addRoundedBox(
-      p, {{r.minX() + w, r.minY() + header}, {r.size.width - 2 * w, r.size.height - header - w}},
-      std::max(corner - w, 0.01), true);
+  const Rect inner{{r.minX() + w, r.minY() + header},
+                   {r.size.width - 2 * w, r.size.height - header - w}};
+  if (badge) {
+    const double room = badge->radius + badge->gap;
+    symbols::addNotchedBox(p, r, corner, badge->centre, room);
+    symbols::addNotchedBox(p, inner, std::max(corner - w, 0.01), badge->centre, room, true);
+  } else {
+    addRoundedBox(p, r, corner);
+    addRoundedBox(p, inner, std::max(corner - w, 0.01), true);
+  }
   const double cell = r.size.width * 0.105;
   for (int row = 0; row < 2; ++row) {
     for (int column = 0; column < 3; ++column) {
@@ -92,11 +105,11 @@ Artwork calendar(double w) {
 // The calendar with a round badge on its top right corner, a bar cut out of the badge.
 Artwork calendarBadgeMinus(double w) {
   Path p;
-  addCalendar(p, {{0, 0.14}, {0.8, 0.82}}, w);
-  const Point badge{0.92, 0.22};
-  addCircle(p, badge, 0.22);
-  addStrokedPolyline(p, {{0.85, badge.y}, {0.99, badge.y}}, std::max(w, 0.05), true);
-  return {{1.14, 0.96}, 0.14 + centredBaseline(0.82), {p}};
+  const Badge badge{{0.9, 0.22}, 0.22, 0.07};
+  addCalendar(p, {{0, 0.14}, {0.86, 0.82}}, w, badge);
+  addCircle(p, badge.centre, badge.radius);
+  addStrokedPolyline(p, {{0.81, badge.centre.y}, {0.99, badge.centre.y}}, std::max(w, 0.05), true);
+  return {{1.12, 0.96}, 0.14 + centredBaseline(0.82), {p}};
 }
 
 // A tilted beach umbrella with a scalloped canopy, its pole, and a mound of sand.

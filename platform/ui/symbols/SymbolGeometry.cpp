@@ -1,5 +1,6 @@
 #include "symbols/SymbolGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <variant>
@@ -102,7 +103,83 @@ Path reversed(const Path& subpath) {
   return out;
 }
 
+// A rounded rectangle as a clockwise polygon, its corners quarter circles.
+std::vector<Point> roundedBoxPolygon(Rect r, double radius) {
+  radius = std::clamp(radius, 0.0, std::min(r.size.width, r.size.height) / 2);
+  const Point centres[] = {{r.maxX() - radius, r.minY() + radius},
+                           {r.maxX() - radius, r.maxY() - radius},
+                           {r.minX() + radius, r.maxY() - radius},
+                           {r.minX() + radius, r.minY() + radius}};
+  std::vector<Point> out;
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int i = 0; i <= kCapSegments / 2; ++i) {
+      const double a = kPi * (-0.5 + 0.5 * corner) + kPi / 2 * i / (kCapSegments / 2);
+      out.push_back(
+          {centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+    }
+  }
+  return out;
+}
+
+bool insidePolygon(const std::vector<Point>& polygon, Point p) {
+  bool inside = false;
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const Point a = polygon[i], b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+      inside = !inside;
+  }
+  return inside;
+}
+
+// Where the segment from `a` (outside the circle) to `b` (inside) or back crosses it.
+Point crossing(Point a, Point b, Point c, double r) {
+  const Point d = sub(b, a), f = sub(a, c);
+  const double qa = d.x * d.x + d.y * d.y, qb = 2 * (f.x * d.x + f.y * d.y),
+               qc = f.x * f.x + f.y * f.y - r * r;
+  const double root = std::sqrt(std::max(0.0, qb * qb - 4 * qa * qc));
+  double t = (-qb - root) / (2 * qa);
+  if (t < 0 || t > 1) t = (-qb + root) / (2 * qa);
+  return add(a, mul(d, std::clamp(t, 0.0, 1.0)));
+}
+
+// `polygon` (clockwise) less the disc, where the disc covers one run of its corners.
+std::vector<Point> withoutDisc(const std::vector<Point>& polygon, Point c, double r) {
+  auto inDisc = [&](Point p) { return std::hypot(p.x - c.x, p.y - c.y) < r; };
+  const std::size_t n = polygon.size();
+  std::size_t firstOut = 0;
+  while (firstOut < n && inDisc(polygon[firstOut])) ++firstOut;
+  if (firstOut == n) return {};
+  std::vector<Point> out;
+  for (std::size_t k = 0; k < n; ++k) {
+    const Point a = polygon[(firstOut + k) % n], b = polygon[(firstOut + k + 1) % n];
+    if (!inDisc(a)) out.push_back(a);
+    if (!inDisc(a) && inDisc(b)) out.push_back(crossing(a, b, c, r));
+    if (inDisc(a) && !inDisc(b)) {
+      // Around the disc from where the outline entered it to where it leaves, on the side
+      // that lies within the polygon.
+      const Point enter = out.back(), leave = crossing(b, a, c, r);
+      const double a0 = std::atan2(enter.y - c.y, enter.x - c.x);
+      double sweep = std::atan2(leave.y - c.y, leave.x - c.x) - a0;
+      if (sweep < 0) sweep += 2 * kPi;
+      const double mid = a0 + sweep / 2;
+      if (!insidePolygon(polygon, {c.x + r * std::cos(mid), c.y + r * std::sin(mid)}))
+        sweep -= 2 * kPi;
+      for (int i = 1; i < kCapSegments; ++i) {
+        const double t = a0 + sweep * i / kCapSegments;
+        out.push_back({c.x + r * std::cos(t), c.y + r * std::sin(t)});
+      }
+      out.push_back(leave);
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+void addNotchedBox(Path& path, Rect rect, double cornerRadius, Point centre, double radius,
+                   bool hole) {
+  addPolygon(path, withoutDisc(roundedBoxPolygon(rect, cornerRadius), centre, radius), hole);
+}
 
 void addStrokedPolyline(Path& path, const std::vector<Point>& points, double width, bool hole) {
   if (points.size() < 2) return;

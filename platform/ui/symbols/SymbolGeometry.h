@@ -24,4 +24,9 @@ void addRing(Path& path, Point center, double radius, double width);
 // A rounded rectangle, clockwise, or counter-clockwise as a hole.
 void addRoundedBox(Path& path, Rect rect, double cornerRadius, bool hole = false);
 
+// A rounded rectangle less the disc of `radius` around `centre`, which overlaps one of its
+// corners: a notch that leaves room around a badge. Clockwise, or counter-clockwise as a hole.
+void addNotchedBox(Path& path, Rect rect, double cornerRadius, Point centre, double radius,
+                   bool hole = false);
+
 }  // namespace ui::symbols
