@@ -155,6 +155,13 @@ TEST(symbol_catalog, outlines_leave_their_middle_open_and_cut_holes_where_drawn_
   EXPECT_FALSE(inked(*filled, {0.39 * s, 0.6 * s}));
   EXPECT_TRUE(inked(*filled, {0.45 * s, 0.2 * s}));
 
+  // The calendar leaves a gap around its badge, and the badge's bar is cut out of it.
+  const auto badged = systemSymbol("calendar.badge.minus", 40, Font::Weight::regular);
+  EXPECT_FALSE(inked(*badged, {0.65 * 40, 0.25 * 40}));  // in the gap, on the header band
+  EXPECT_TRUE(inked(*badged, {0.4 * 40, 0.25 * 40}));    // the header band
+  EXPECT_FALSE(inked(*badged, {0.9 * 40, 0.22 * 40}));   // the bar
+  EXPECT_TRUE(inked(*badged, {0.9 * 40, 0.06 * 40}));    // the badge above it
+
   const auto clock = systemSymbol("clock", 40, Font::Weight::regular);
   EXPECT_TRUE(inked(*clock, {clock->size.width / 2, clock->size.height / 2}));  // the hands
   EXPECT_FALSE(inked(*clock, {clock->size.width * 0.3, clock->size.height * 0.7}));
