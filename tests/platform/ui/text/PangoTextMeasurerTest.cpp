@@ -177,5 +177,18 @@ TEST(font_library, unreadable_files_are_listed_and_text_still_measures) {
   EXPECT_GT(measurer.measure({"Trash", kBody}).size.width, 0);
 }
 
+// Only the library's files are used: the system's other fonts never stand in, so pictures do
+// not change with what else a machine has installed.
+TEST(font_library, never_falls_back_to_the_systems_other_fonts) {
+  const std::filesystem::path inter = "/usr/share/fonts/opentype/inter/Inter-Regular.otf";
+  const PangoTextMeasurer interOnly{FontLibrary({inter})};
+  const PangoTextMeasurer standard;
+  const std::string arabic = "مرحبا بالعالم";  // Inter has no Arabic; DejaVu, installed, has
+  EXPECT_NE(interOnly.measure({arabic, kBody}).size.width,
+            standard.measure({arabic, kBody}).size.width);
+  EXPECT_EQ(interOnly.measure({"Latin", kBody}).size.width,
+            standard.measure({"Latin", kBody}).size.width);
+}
+
 }  // namespace
 }  // namespace ui
