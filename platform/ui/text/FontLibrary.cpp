@@ -111,7 +111,9 @@ struct FcConfigDeleter {
 // it, even when the map itself is freed (about 3 KB a face). It is bounded by the font maps a
 // process makes, one a request, and not ours to free; the leak checker is told to pass over
 // allocations made inside fontconfig.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 #endif
 
 FontLibrary::Fonts::~Fonts() {
