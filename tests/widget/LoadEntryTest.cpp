@@ -294,6 +294,30 @@ TEST(LoadEntryHostileFile, UnreadablePreferencesGiveTheNoDataEntry) {
   }
 }
 
+// XML keeps bytes that are no UTF-8, and writes a lone surrogate (&#xD800;) as such bytes: those
+// texts give no UTF-8 bytes, so both loaders fall back while the counters still count.
+TEST(LoadEntryHostileFile, TextsThatAreNotUnicodeFallBack) {
+  const std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+      "<key>velchores_total</key><integer>3</integer>"
+      "<key>velchores_tasks_json</key>"
+      "<string>[{\"title\":\"Mop &#xD800;\",\"done\":false}]</string>"
+      "<key>velchores_labels_json</key><string>" +
+      [] {
+        std::string labels = appLabelsText();
+        labels.insert(labels.find("Heute") + 5, "\xFF");
+        return labels;
+      }() +
+      "</string></dict></plist>";
+  widgettest::SnapshotContainer container;
+  container.writeBytes(xml);
+  const VelchoresEntry entry = Provider::loadEntry();
+  EXPECT_TRUE(entry.hasData);
+  EXPECT_EQ(entry.total, 3);
+  EXPECT_TRUE(entry.tasks.empty());
+  EXPECT_EQ(encoded(entry.labels), builtInLabels);
+}
+
 TEST(LoadEntryHostileFile, AFolderInPlaceOfTheFileGivesTheNoDataEntry) {
   widgettest::SnapshotContainer container;
   std::filesystem::create_directories(
