@@ -4,6 +4,8 @@
 // in a large widget (338 x 354 points).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "drawing/SampleCard.h"
 #include "layout/Layout.h"
 #include "render/DisplayListBuilder.h"
@@ -82,6 +84,22 @@ void BM_MeasureText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(measurer.measure(request));
 }
 BENCHMARK(BM_MeasureText)->Unit(benchmark::kMicrosecond);
+
+// A title far longer than any widget shows, broken into every line it makes: the work grows
+// with the text, not with its square.
+void BM_MeasureLongParagraph(benchmark::State& state) {
+  const ui::PangoTextMeasurer measurer;
+  const std::string text(static_cast<std::size_t>(state.range(0)), 'x');
+  const ui::TextMeasureRequest request{
+      text, {ui::Font::Design::default_, ui::Font::Weight::medium, 12, 16}, 100.0, std::nullopt};
+  for (auto _ : state) benchmark::DoNotOptimize(measurer.measure(request));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MeasureLongParagraph)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -153,8 +154,9 @@ struct BrokenLine {
 // Stops after `room` lines (none: no limit); true when text of the paragraph is left over.
 bool breakParagraph(PangoContext* context, const PangoFontDescription* font,
                     const std::string& text, const std::shared_ptr<PangoLayout>& unwrapped,
-                    PangoLayoutLine* paragraph, const PangoLogAttr* attributes, int attributeCount,
-                    int width, int room, double pointSize, std::vector<BrokenLine>& out) {
+                    PangoLayoutLine* paragraph, long firstCharacter, const PangoLogAttr* attributes,
+                    int attributeCount, int width, int room, double pointSize,
+                    std::vector<BrokenLine>& out) {
   const int start = paragraph->start_index, end = start + paragraph->length;
   const bool rightToLeft = paragraph->resolved_dir == PANGO_DIRECTION_RTL;
   if (width < 0 || lineWidth(paragraph) <= width) {
@@ -162,52 +164,64 @@ bool breakParagraph(PangoContext* context, const PangoFontDescription* font,
     return false;
   }
 
-  // The places a line may end at: before a character where a break is allowed, and between
-  // any two characters; the paragraph's end is both.
-  std::vector<int> wordBreaks, characterBreaks;
-  long index = g_utf8_pointer_to_offset(text.data(), text.data() + start);
-  for (const char* p = text.data() + start; p < text.data() + end; ++index) {
-    p = g_utf8_next_char(p);
-    const int at = static_cast<int>(p - text.data());
-    if (at >= end || index + 1 >= attributeCount) break;
-    if (attributes[index + 1].is_line_break) wordBreaks.push_back(at);
-    if (attributes[index + 1].is_cursor_position) characterBreaks.push_back(at);
+  // Characters by their place in the paragraph: where each starts, and the width of the
+  // paragraph's text before it as shaped on one line (in logical order, so right-to-left
+  // runs count alike).
+  std::vector<int> at;  // byte of each character, and the end
+  for (const char* p = text.data() + start; p < text.data() + end; p = g_utf8_next_char(p))
+    at.push_back(static_cast<int>(p - text.data()));
+  at.push_back(end);
+  const std::size_t characters = at.size() - 1;
+  std::vector<int> advance(characters, 0);
+  for (GSList* r = paragraph->runs; r; r = r->next) {
+    auto* run = static_cast<PangoGlyphItem*>(r->data);
+    std::vector<int> widths(static_cast<std::size_t>(run->item->num_chars));
+    pango_glyph_item_get_logical_widths(run, text.data(), widths.data());
+    const auto first = static_cast<std::size_t>(
+        std::lower_bound(at.begin(), at.end(), run->item->offset) - at.begin());
+    for (std::size_t i = 0; i < widths.size() && first + i < characters; ++i)
+      advance[first + i] = widths[i];
   }
-  wordBreaks.push_back(end);
-  characterBreaks.push_back(end);
+  std::vector<long> before(characters + 1, 0);
+  for (std::size_t i = 0; i < characters; ++i) before[i + 1] = before[i] + advance[i];
 
-  auto trimmed = [&](int from, int to) {  // without the spaces that end it
-    while (to > from) {
-      const char* last = g_utf8_find_prev_char(text.data() + from, text.data() + to);
-      if (!last || !g_unichar_isspace(g_utf8_get_char(last))) break;
-      to = static_cast<int>(last - text.data());
-    }
+  // The places a line may end at, as character indices: before a character where a break
+  // is allowed, and between any two characters; the paragraph's end is both.
+  std::vector<std::size_t> wordBreaks, characterBreaks;
+  for (std::size_t i = 1; i < characters; ++i) {
+    const long index = firstCharacter + static_cast<long>(i);
+    if (index >= attributeCount) break;
+    if (attributes[index].is_line_break) wordBreaks.push_back(i);
+    if (attributes[index].is_cursor_position) characterBreaks.push_back(i);
+  }
+  wordBreaks.push_back(characters);
+  characterBreaks.push_back(characters);
+
+  auto isSpace = [&](std::size_t i) {
+    return g_unichar_isspace(g_utf8_get_char(text.data() + at[i]));
+  };
+  auto trimmed = [&](std::size_t from, std::size_t to) {  // without the spaces that end it
+    while (to > from && isSpace(to - 1)) --to;
     return to;
   };
-  auto estimate = [&](int from, int to) {
-    int* ranges = nullptr;
-    int count = 0;
-    pango_layout_line_get_x_ranges(paragraph, from, trimmed(from, to), &ranges, &count);
-    int sum = 0;
-    for (int i = 0; i < count; ++i) sum += ranges[2 * i + 1] - ranges[2 * i];
-    g_free(ranges);
-    return sum;
+  auto estimate = [&](std::size_t from, std::size_t to) {
+    return before[trimmed(from, to)] - before[from];
   };
-  auto shape = [&](int from, int to) {
-    const int visible = trimmed(from, to);
+  auto shape = [&](std::size_t from, std::size_t to) {
+    const std::size_t visible = trimmed(from, to);
     return makeLine(context, font,
-                    std::string_view(text).substr(static_cast<std::size_t>(from),
-                                                  static_cast<std::size_t>(visible - from)),
+                    std::string_view(text).substr(static_cast<std::size_t>(at[from]),
+                                                  static_cast<std::size_t>(at[visible] - at[from])),
                     rightToLeft);
   };
-  const int clearly = static_cast<int>(pointSize / 8 * PANGO_SCALE);
+  const long clearly = static_cast<long>(pointSize / 8 * PANGO_SCALE);
 
   // The furthest place among `places` (ascending) after `from` at which the line fits, with
   // its shaped line; none when even the first does not fit.
-  auto furthest = [&](const std::vector<int>& places, int from,
-                      std::shared_ptr<PangoLayout>& shaped) -> int {
+  auto furthest = [&](const std::vector<std::size_t>& places, std::size_t from,
+                      std::shared_ptr<PangoLayout>& shaped) -> std::optional<std::size_t> {
     const auto first = std::upper_bound(places.begin(), places.end(), from);
-    if (first == places.end() || estimate(from, *first) > width + clearly) return -1;
+    if (first == places.end() || estimate(from, *first) > width + clearly) return std::nullopt;
     auto last = first;  // the last place whose estimate fits
     while (last + 1 != places.end() && estimate(from, *(last + 1)) <= width) ++last;
     for (auto it = last;; --it) {
@@ -221,29 +235,26 @@ bool breakParagraph(PangoContext* context, const PangoFontDescription* font,
         }
         return *it;
       }
-      if (it == first) return -1;
+      if (it == first) return std::nullopt;
     }
   };
 
-  const std::size_t before = out.size();
-  int from = start;
-  while (from < end) {
-    if (room >= 1 && out.size() - before >= static_cast<std::size_t>(room)) return true;
+  const std::size_t kept = out.size();
+  std::size_t from = 0;
+  while (from < characters) {
+    if (room >= 1 && out.size() - kept >= static_cast<std::size_t>(room)) return true;
     std::shared_ptr<PangoLayout> shaped;
-    int to = furthest(wordBreaks, from, shaped);
-    if (to < 0) {
-      // A word wider than the line: as many characters as fit, one at least.
-      to = furthest(characterBreaks, from, shaped);
-      if (to < 0) {
-        to = *std::upper_bound(characterBreaks.begin(), characterBreaks.end(), from);
-        shaped = shape(from, to);
-      }
+    std::optional<std::size_t> to = furthest(wordBreaks, from, shaped);
+    // A word wider than the line: as many characters as fit, one at least.
+    if (!to) to = furthest(characterBreaks, from, shaped);
+    if (!to) {
+      to = *std::upper_bound(characterBreaks.begin(), characterBreaks.end(), from);
+      shaped = shape(from, *to);
     }
     // Spaces after a break stay on the line they end, taking no room.
-    while (to < end && g_unichar_isspace(g_utf8_get_char(text.data() + to)))
-      to = static_cast<int>(g_utf8_next_char(text.data() + to) - text.data());
-    out.push_back({shaped, pango_layout_get_line_readonly(shaped.get(), 0), from, rightToLeft});
-    from = to;
+    while (*to < characters && isSpace(*to)) ++*to;
+    out.push_back({shaped, pango_layout_get_line_readonly(shaped.get(), 0), at[from], rightToLeft});
+    from = *to;
   }
   return false;
 }
@@ -272,15 +283,19 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
   const PangoLogAttr* attributes =
       pango_layout_get_log_attrs_readonly(unwrapped.get(), &attributeCount);
   std::vector<BrokenLine> broken;
-  bool more = false;  // text follows the last line kept
+  bool more = false;   // text follows the last line kept
+  int counted = 0;     // bytes of the text before `character`
+  long character = 0;  // characters before the paragraph
   for (PangoLayoutLine* paragraph : linesOf(unwrapped.get())) {
     if (limit >= 1 && static_cast<int>(broken.size()) >= limit) {
       more = true;
       break;
     }
+    character += g_utf8_strlen(text.data() + counted, paragraph->start_index - counted);
+    counted = paragraph->start_index;
     const int room = limit >= 1 ? limit - static_cast<int>(broken.size()) : 0;
-    if (breakParagraph(context, description.get(), text, unwrapped, paragraph, attributes,
-                       attributeCount, width, room, font.pointSize, broken)) {
+    if (breakParagraph(context, description.get(), text, unwrapped, paragraph, character,
+                       attributes, attributeCount, width, room, font.pointSize, broken)) {
       more = true;
       break;
     }
