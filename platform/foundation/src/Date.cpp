@@ -15,6 +15,12 @@ namespace {
 
 constexpr const char* kClockOverride = "PALLOWYN_NOW";
 
+// Instants are read from 0000-01-01T00:00:00.000Z to 9999-12-31T23:59:59.999Z, the years that
+// the ISO form writes with four digits, so that a fixed clock never holds a date that no text
+// can show.
+constexpr std::int64_t kFirstMillisecond = -62'167'219'200'000;
+constexpr std::int64_t kLastMillisecond = 253'402'300'799'999;
+
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -39,6 +45,7 @@ std::optional<Date> parseMilliseconds(std::string_view text) {
   std::int64_t milliseconds = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (milliseconds < kFirstMillisecond || milliseconds > kLastMillisecond) return std::nullopt;
   return Date{static_cast<double>(milliseconds) / 1000.0};
 }
 
@@ -107,8 +114,14 @@ Date Date::now() {
 std::string iso8601(Date date) {
   using namespace std::chrono;
   const double milliseconds = std::floor(date.timeIntervalSince1970 * 1000.0);
-  // The calendar types hold years up to 32767; nothing near that is a real instant.
-  if (!std::isfinite(milliseconds) || std::fabs(milliseconds) > 8.64e17) return "invalid date";
+  // The calendar types hold the years from -32767 to 32767; nothing near their ends is a real
+  // instant, and beyond them they would give a wrong year.
+  constexpr double firstDay = sys_days{year::min() / January / 1}.time_since_epoch().count();
+  constexpr double lastDay = sys_days{year::max() / December / 31}.time_since_epoch().count();
+  if (!std::isfinite(milliseconds) || milliseconds < firstDay * 86'400'000.0 ||
+      milliseconds >= (lastDay + 1) * 86'400'000.0) {
+    return "invalid date";
+  }
   const auto total = static_cast<std::int64_t>(milliseconds);
   const auto dayNumber = static_cast<std::int64_t>(std::floor(milliseconds / 86'400'000.0));
   const std::int64_t inDay = total - dayNumber * 86'400'000;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/ClockOverrideError.h"
 #include "support/ScopedEnvironment.h"
 
@@ -28,6 +30,8 @@ TEST(Date, parsesInstantsAndMilliseconds) {
       {"1798761570123", 1798761570.123},
       {"-1500", -1.5},
       {"0", 0},
+      {"-62167219200000", -62167219200},      // 0000-01-01T00:00:00Z
+      {"253402300799999", 253402300799.999},  // 9999-12-31T23:59:59.999Z
   };
   for (const auto& c : cases) {
     const auto parsed = foundation::parseInstant(c.text);
@@ -59,6 +63,9 @@ TEST(Date, rejectsMalformedInstants) {
       "-",
       "1.5",
       "99999999999999999999",  // beyond 64 bits
+      "-62167219200001",       // before the year 0000
+      "253402300800000",       // after the year 9999
+      "100000000000000000",
   };
   for (const char* text : cases) EXPECT_FALSE(foundation::parseInstant(text)) << text;
 }
@@ -70,6 +77,11 @@ TEST(Date, formatsUtcWithMilliseconds) {
       {1798761570.25, "2026-12-31T23:59:30.250Z"},
       {-0.001, "1969-12-31T23:59:59.999Z"},
       {951782400, "2000-02-29T00:00:00.000Z"},
+      {-62167219200, "0000-01-01T00:00:00.000Z"},
+      {253402300800, "10000-01-01T00:00:00.000Z"},  // a reload after the last instant read
+      {1e14, "invalid date"},                       // beyond the year 32767
+      {-1e14, "invalid date"},
+      {INFINITY, "invalid date"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(foundation::iso8601(Date{seconds}), text);
 }
