@@ -1,4 +1,6 @@
-// Many host threads ask the provider for entries while the app keeps rewriting its snapshot.
+// Many host threads ask the provider for entries and draw them while the app keeps rewriting
+// its snapshot.
+#include <cairo.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,16 +10,25 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "Provider.h"
 #include "SnapshotContainer.h"
 #include "SnapshotVersion.h"
+#include "VelchoresWidget.h"
+#include "model/VelchoresEntry+Description.h"
+#include "render/cairo/CairoCanvas.h"
 #include "support/PreferencesFile.h"
+#include "text/PangoTextMeasurer.h"
+#include "widgetkit/host/HostedWidgets.h"
+#include "widgetkit/surface/Device.h"
+#include "widgetkit/surface/WidgetDrawing.h"
 
 namespace {
 
@@ -51,6 +62,36 @@ void writeAtomically(const std::filesystem::path& container, std::int64_t versio
   std::filesystem::rename(temporary, target);
 }
 
+// Draws the entry as the host does, onto a picture in memory; a problem when the picture does
+// not show the entry's own header text or Cairo gave up on it.
+std::optional<std::string> drawingProblem(const VelchoresEntry& entry,
+                                          widgetkit::WidgetFamily family,
+                                          const ui::PangoTextMeasurer& measurer) {
+  const ui::Size size = *widgetkit::defaultDevice().widgetSize(family);
+  const widgetkit::DrawnWidget drawn = widgetkit::drawWidget(
+      widgetkit::host::hostedEntry(entry, VelchoresWidget().body().content()).content(),
+      widgetkit::homeScreenSurface(size, widgetkit::containerBackgroundVersion),
+      widgetkit::widgetEnvironment(family, ui::ColorScheme::light), measurer, {});
+  bool showsHeader = false;
+  for (const ui::DisplayCommand& command : drawn.picture.commands)
+    if (const auto* text = std::get_if<ui::DrawText>(&command))
+      showsHeader = showsHeader || text->text == entry.labels.today;
+  if (!showsHeader) return "a picture without its entry's header \"" + entry.labels.today + "\"";
+
+  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.width),
+                                 static_cast<int>(size.height)),
+      &cairo_surface_destroy);
+  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
+                                                              &cairo_destroy);
+  {
+    ui::CairoCanvas canvas(cr.get(), measurer.fonts());
+    ui::replay(drawn.picture, canvas);
+  }
+  if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return "Cairo gave up on a picture";
+  return std::nullopt;
+}
+
 struct ReaderResult {
   std::vector<std::string> problems;  // the first few
   std::set<std::int64_t> versionsSeen;
@@ -59,16 +100,20 @@ struct ReaderResult {
   void note(const std::optional<std::string>& problem) {
     if (problem && problems.size() < problemsKept) problems.push_back(*problem);
   }
-  void check(const VelchoresEntry& entry) {
+  void check(const VelchoresEntry& entry, widgetkit::WidgetFamily family,
+             const ui::PangoTextMeasurer& measurer) {
     note(stresstest::mismatchWithAnyVersion(entry, lastVersion));
+    note(drawingProblem(entry, family, measurer));
     versionsSeen.insert(entry.total);
   }
 };
 
-// One host thread: placeholder, snapshot and timeline requests in turn, until the app is done
-// writing (at least one round).
+// One host thread: placeholder, snapshot and timeline requests in turn, each entry drawn, until
+// the app is done writing (at least one round). A font library serves one thread at a time, so
+// every thread has its own.
 ReaderResult askUntilDone(const std::atomic<bool>& writerDone, Clock::time_point deadline) {
   const Provider provider;
+  const ui::PangoTextMeasurer measurer;
   ReaderResult result;
   do {
     widgetkit::TimelineProviderContext context;
@@ -77,11 +122,12 @@ ReaderResult askUntilDone(const std::atomic<bool>& writerDone, Clock::time_point
     const VelchoresEntry sample = provider.placeholder(context);
     if (sample.total != 8 || sample.todo != 5 || sample.done != 3 || sample.tasks.size() != 3)
       result.note("the placeholder is not the sample entry");
+    result.note(drawingProblem(sample, context.family, measurer));
 
     int snapshots = 0;
     provider.getSnapshot(context, [&](VelchoresEntry entry) {
       ++snapshots;
-      result.check(entry);
+      result.check(entry, context.family, measurer);
     });
     if (snapshots != 1) result.note("the snapshot completion ran " + std::to_string(snapshots));
 
@@ -89,7 +135,7 @@ ReaderResult askUntilDone(const std::atomic<bool>& writerDone, Clock::time_point
     provider.getTimeline(context, [&](widgetkit::Timeline<VelchoresEntry> timeline) {
       ++timelines;
       if (timeline.entries.size() != 1) return result.note("a timeline without exactly one entry");
-      result.check(timeline.entries.front());
+      result.check(timeline.entries.front(), context.family, measurer);
       const std::optional<foundation::Date> reload = timeline.policy.date();
       if (!reload || *reload <= timeline.entries.front().date)
         result.note("a reload date that is not after the entry");
