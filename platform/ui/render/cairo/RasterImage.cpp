@@ -14,10 +14,13 @@ std::string rasterSizeProblem(Size size, double scale) {
   if (!std::isfinite(size.width) || !std::isfinite(size.height) || !(size.width > 0) ||
       !(size.height > 0))
     return "the picture has no area";
-  if (std::ceil(size.width * scale - 1e-9) > kMaxImageSide ||
-      std::ceil(size.height * scale - 1e-9) > kMaxImageSide)
+  const double w = std::ceil(size.width * scale - 1e-9), h = std::ceil(size.height * scale - 1e-9);
+  if (w > kMaxImageSide || h > kMaxImageSide)
     return "the picture is too large: more than " + std::to_string(kMaxImageSide) +
            " pixels on a side";
+  if (w * h > kMaxImagePixels)
+    return "the picture is too large: more than " +
+           std::to_string(static_cast<long long>(kMaxImagePixels)) + " pixels";
   return {};
 }
 

@@ -24,8 +24,10 @@ struct RasterImage {
   friend bool operator==(const RasterImage&, const RasterImage&) = default;
 };
 
-// Pictures larger than this many pixels on a side are refused (Cairo's own limit is 32767).
+// Pictures larger than this many pixels on a side are refused (Cairo's own limit is 32767),
+// and so are those of more pixels in all than kMaxImagePixels (256 MB of memory).
 inline constexpr int kMaxImageSide = 16384;
+inline constexpr double kMaxImagePixels = 64.0 * 1024 * 1024;
 
 // Why `size` cannot be drawn at `scale`, or empty when it can.
 std::string rasterSizeProblem(Size size, double scale);

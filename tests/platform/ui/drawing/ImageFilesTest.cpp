@@ -73,6 +73,7 @@ TEST_F(image_files, refusals_name_the_problem_and_leave_no_file) {
       {{0, 20}, 3, "no area"},
       {{30, std::nan("")}, 3, "no area"},
       {{6000, 20}, 3, "too large"},
+      {{5000, 5000}, 3, "too large"},
   };
   const auto path = dir_.path() / "widget.png";
   for (const Case& c : cases) {
