@@ -31,11 +31,12 @@ struct LaidOutText {
 // Wraps at the request's width (between words, inside a word only when it alone is wider
 // than the line), keeps at most the line limit, and ends the last kept line with a tail
 // ellipsis when text is cut. Every line is the font's line height tall, with the primary
-// face's ascent and descent centred in it, whatever fallback faces the line uses.
+// face's ascent and descent centred in it, whatever fallback faces the line uses. Laid out
+// again in its measured width, a text keeps its lines (given room for its widest word).
 LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request);
 
-// Where a line of `lineWidth` starts in a box of `boxWidth`: leading is the start of the
-// line's own writing direction, so right-to-left text aligns to the right.
+// Where `line` starts in a box of `boxWidth`: leading is the start of its paragraph's writing
+// direction, so right-to-left text aligns to the right.
 double lineOffset(const LaidOutLine& line, double boxWidth, TextAlignment alignment);
 
 }  // namespace ui
