@@ -1,5 +1,10 @@
 // Time of a whole timeline request, from opening the shared defaults to the completion, and of
 // its two heaviest steps. The snapshot is a binary plist, as the app writes it.
+//
+// What a request must stay within: a typical day (8 tasks) under 30 microseconds; at least
+// 300 MB/s of tasks text end to end at 100,000 tasks; cost growing linearly from 1,000 tasks
+// on. Compare release builds only, and take the least time of several repetitions on a busy
+// machine (--benchmark_repetitions=10).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
