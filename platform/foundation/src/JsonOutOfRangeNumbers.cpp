@@ -122,7 +122,8 @@ std::optional<NumberPatch> patchFor(std::string_view token, std::size_t ordinal)
 }  // namespace
 
 std::optional<PatchedText> patchOutOfRangeNumbers(std::string_view text) {
-  PatchedText patched;
+  // Built where it is returned (a move of it trips a false GCC 12 warning at -O3).
+  std::optional<PatchedText> patched(std::in_place);
   std::size_t ordinal = 0;
   std::size_t copiedUpTo = 0;
   for (std::size_t at = 0; at < text.size();) {
@@ -136,9 +137,9 @@ std::optional<PatchedText> patchOutOfRangeNumbers(std::string_view text) {
       std::size_t end = at;
       while (end < text.size() && isNumberChar(text[end])) ++end;
       if (auto patch = patchFor(text.substr(at, end - at), ordinal)) {
-        patched.text.append(text.substr(copiedUpTo, at - copiedUpTo)).push_back('0');
+        patched->text.append(text.substr(copiedUpTo, at - copiedUpTo)).push_back('0');
         copiedUpTo = end;
-        patched.patches.push_back(*patch);
+        patched->patches.push_back(*patch);
       }
       ++ordinal;
       at = end;
@@ -146,9 +147,12 @@ std::optional<PatchedText> patchOutOfRangeNumbers(std::string_view text) {
       ++at;
     }
   }
-  if (patched.patches.empty()) return std::nullopt;
-  patched.text.append(text.substr(copiedUpTo));
-  patched.text.reserve(patched.text.size() + simdjson::SIMDJSON_PADDING);
+  if (patched->patches.empty()) {
+    patched.reset();
+  } else {
+    patched->text.append(text.substr(copiedUpTo));
+    patched->text.reserve(patched->text.size() + simdjson::SIMDJSON_PADDING);
+  }
   return patched;
 }
 
