@@ -1,6 +1,7 @@
 // The peak memory of one `pallowyn render` process per family, against the phone platform's
-// budget for a widget extension. Each iteration starts the built extension on the busiest
-// example snapshot and reads the process's peak resident set from the kernel when it ends.
+// budget for a widget extension. Each iteration starts the built extension on a snapshot (the
+// busiest example, or a hostile one whose task titles and labels are a megabyte each) and
+// reads the process's peak resident set from the kernel when it ends.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -9,10 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "VelchoresWidgetGroup.h"
+#include "support/PreferencesFile.h"
 #include "support/TemporaryDirectory.h"
 
 extern char** environ;
@@ -27,11 +31,55 @@ struct Finished {
   long peakKiB = 0;
 };
 
-// Runs the extension with the example's container, clock and time zone added to our own
+// The busiest example's day with every task title and every label a megabyte long.
+void writeHostileSnapshot(const std::filesystem::path& container) {
+  std::string megabyte;
+  while (megabyte.size() < (1u << 20)) megabyte += "Scrub the grout behind the bath ";
+  std::string tasks = "[";
+  for (int i = 0; i < 12; ++i)
+    tasks += std::string(i ? "," : "") + "{\"title\":\"" + megabyte +
+             "\",\"done\":" + (i < 4 ? "true" : "false") + "}";
+  tasks += "]";
+  std::string labels = "{";
+  for (const char* key : {"today",
+                          "open_app",
+                          "to_sync_tasks",
+                          "open_app_for_today",
+                          "no_tasks_today",
+                          "task_left",
+                          "tasks_left",
+                          "open_app_load_plan",
+                          "open_app_refresh",
+                          "nothing_scheduled",
+                          "count_left",
+                          "done_label",
+                          "all_done_title",
+                          "all_done_subtitle",
+                          "not_started_title",
+                          "not_started_subtitle",
+                          "vacation_title",
+                          "vacation_subtitle",
+                          "no_tasks_title",
+                          "no_tasks_subtitle"})
+    labels += std::string(labels.size() > 1 ? "," : "") + "\"" + key + "\":\"" + megabyte + "\"";
+  labels += "}";
+  using foundation::PropertyList;
+  testsupport::writePreferences(
+      container, VelchoresWidgetGroup::suiteName,
+      {{std::string(VelchoresWidgetGroup::totalKey), PropertyList{std::int64_t{12}}},
+       {std::string(VelchoresWidgetGroup::todoKey), PropertyList{std::int64_t{8}}},
+       {std::string(VelchoresWidgetGroup::doneKey), PropertyList{std::int64_t{4}}},
+       {std::string(VelchoresWidgetGroup::dayStartKey), PropertyList{std::int64_t{1798671600000}}},
+       {std::string(VelchoresWidgetGroup::tasksJsonKey), PropertyList{tasks}},
+       {std::string(VelchoresWidgetGroup::labelsJsonKey), PropertyList{labels}}},
+      testsupport::PlistFormat::binary);
+}
+
+// Runs the extension with the container, the example's clock and time zone added to our own
 // environment; its output goes nowhere.
-Finished runRender(const std::string& family, const std::filesystem::path& out) {
-  const std::string container = std::string(PALLOWYN_SOURCE_DIR) + "/examples/in-progress-many";
-  std::vector<std::string> environment = {"PALLOWYN_GROUP_CONTAINER=" + container,
+Finished runRender(const std::string& family, const std::filesystem::path& container,
+                   const std::filesystem::path& out) {
+  std::vector<std::string> environment = {"PALLOWYN_GROUP_CONTAINER=" + container.string(),
                                           "PALLOWYN_NOW=2026-12-31T09:30:00Z", "TZ=Europe/Berlin"};
   for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
   std::vector<std::string> arguments = {PALLOWYN_EXECUTABLE,
@@ -60,12 +108,12 @@ Finished runRender(const std::string& family, const std::filesystem::path& out) 
   return finished;
 }
 
-void BM_RenderPeakMemory(benchmark::State& state) {
+void measurePeak(benchmark::State& state, const std::filesystem::path& container) {
   const std::string family = familyNames[state.range(0)];
   const testsupport::TemporaryDirectory out;
   long peakKiB = 0;
   for (auto _ : state) {
-    const Finished finished = runRender(family, out.path());
+    const Finished finished = runRender(family, container, out.path());
     if (!WIFEXITED(finished.status) || WEXITSTATUS(finished.status) != 0) {
       state.SkipWithError("pallowyn render failed");
       return;
@@ -77,12 +125,30 @@ void BM_RenderPeakMemory(benchmark::State& state) {
   state.counters["budget_MiB"] = budgetMiB;
 }
 
+void BM_RenderPeakMemory(benchmark::State& state) {
+  measurePeak(state, std::string(PALLOWYN_SOURCE_DIR) + "/examples/in-progress-many");
+}
+
+void BM_RenderPeakMemoryHostile(benchmark::State& state) {
+  const testsupport::TemporaryDirectory container;
+  writeHostileSnapshot(container.path());
+  measurePeak(state, container.path());
+}
+
 }  // namespace
 
 BENCHMARK(BM_RenderPeakMemory)
     ->DenseRange(0, 2)
     ->ArgName("family")
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Seconds per run: one each.
+BENCHMARK(BM_RenderPeakMemoryHostile)
+    ->DenseRange(0, 2)
+    ->ArgName("family")
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -233,6 +233,22 @@ INSTANTIATE_TEST_SUITE_P(Snapshot, HostileTexts,
                          testing::Values("longTexts", "emoji", "rightToLeftAndCombining",
                                          "controlCharacters", "nulInJson"));
 
+// A megabyte title, in the families that show task rows. Shaping a megabyte is costly, so the
+// cases above keep their texts shorter, and the megabyte label is left to the memory benchmark.
+TEST(HostileLongTexts, aMegabyteTitleDrawsAsAPlainOne) {
+  const ui::PangoTextMeasurer measurer;
+  const std::string megabyte = repeated("Scrub the grout behind the bath ", 1 << 20);
+  const VelchoresEntry entry = tasksLeftDay(tasksJson(tasksTitled(megabyte, 8)));
+  ASSERT_EQ(entry.tasks.size(), 8u);
+  for (WidgetFamily family : {WidgetFamily::systemMedium, WidgetFamily::systemLarge}) {
+    SCOPED_TRACE(std::string(widgetkit::host::commandLineName(family)));
+    const Picture hostile = draw(entry, family, ui::ColorScheme::light, measurer);
+    EXPECT_EQ(shapeOf(hostile.list),
+              shapeOf(draw(plainTwin(entry), family, ui::ColorScheme::light, measurer).list));
+    EXPECT_EQ(textsUnbounded(hostile), std::vector<std::string>{});
+  }
+}
+
 TEST(HostileJson, nulCharactersReachTheTexts) {
   const VelchoresEntry entry = hostileDay("nulInJson");
   ASSERT_EQ(entry.tasks.size(), 3u);
