@@ -59,6 +59,7 @@ struct ObjectInfo {
   bool container = false;
   std::size_t refsAt = 0;  // where its references start
   std::uint64_t refs = 0;  // how many (a dictionary holds keys and values)
+  std::uint64_t keys = 0;  // of a dictionary: its first `keys` references are its keys
 };
 
 std::optional<std::size_t> objectOffset(const Layout& layout, std::uint64_t object) {
@@ -118,11 +119,32 @@ std::optional<ObjectInfo> readObject(const Layout& layout, std::uint64_t object)
       if ((kind == 0xD && count > UINT64_MAX / 2) || refs > (end - at) / layout.refSize) {
         return std::nullopt;
       }
-      return ObjectInfo{.container = true, .refsAt = at, .refs = refs};
+      return ObjectInfo{
+          .container = true, .refsAt = at, .refs = refs, .keys = kind == 0xD ? count : 0};
     }
     default:
       return std::nullopt;
   }
+}
+
+// A dictionary key holding U+0000. libplist cannot hold such a key: it aborts the process on a
+// UTF-16 one and silently cuts an ASCII one short, which could make it read as another key.
+bool keyHoldsNul(const Layout& layout, std::uint64_t object) {
+  const std::string_view bytes = layout.bytes;
+  std::size_t at = *objectOffset(layout, object);  // readObject has checked it
+  const std::uint8_t marker = std::uint8_t(bytes[at++]);
+  const unsigned kind = marker >> 4;
+  if (kind != 0x5 && kind != 0x6) return false;  // libplist refuses keys that are not texts
+  std::uint64_t count = marker & 0x0F;
+  if (count == 0x0F) {
+    const std::size_t size = std::size_t(1) << (std::uint8_t(bytes[at++]) & 0x0F);
+    count = bigEndian(bytes, at, size);
+    at += size;
+  }
+  const std::size_t unit = kind == 0x5 ? 1 : 2;
+  for (std::uint64_t i = 0; i < count; ++i)
+    if (bigEndian(bytes, at + i * unit, unit) == 0) return true;
+  return false;
 }
 
 enum class Visit : std::uint8_t { notYet, inProgress, done };
@@ -174,18 +196,20 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
     }
     const std::uint64_t child =
         bigEndian(bytes, frame.info.refsAt + frame.nextRef * layout->refSize, layout->refSize);
+    const bool isKey = frame.nextRef < frame.info.keys;
     ++frame.nextRef;
     if (child >= layout->objectCount) return false;
     switch (visits[child]) {
       case Visit::inProgress:
         return false;  // a cycle
       case Visit::done:
+        if (isKey && keyHoldsNul(*layout, child)) return false;
         frame.expanded += expanded[child];
         frame.height = std::max(frame.height, heights[child]);
         if (frame.expanded > limits.maxObjects || frame.height > limits.maxDepth) return false;
         break;
       case Visit::notYet:
-        if (!enter(child)) return false;
+        if (!enter(child) || (isKey && keyHoldsNul(*layout, child))) return false;
         break;
     }
   }

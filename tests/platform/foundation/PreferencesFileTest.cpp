@@ -198,6 +198,21 @@ TEST_F(PreferencesFile, binaryObjectTableCyclesHoldNoKeys) {
   }
 }
 
+TEST_F(PreferencesFile, keysHoldingNulHoldNoKeys) {
+  // A UTF-16 key "\u00e4\u0000b": libplist aborts on it. An ASCII "velchores_total\0x" it cuts
+  // short, so the file would seem to hold velchores_total.
+  BinaryPlist utf16 = totalHolding(BinaryPlist::integer(5));
+  utf16.objects[1] = BinaryPlist::marker(0x6, 3) + std::string("\x00\xe4\x00\x00\x00b", 6);
+  BinaryPlist ascii = totalHolding(BinaryPlist::integer(5));
+  ascii.objects[1] = BinaryPlist::ascii(std::string("velchores_total\0x", 17));
+  // The same bytes as a value are only a text, and the file opens.
+  BinaryPlist asValue = totalHolding(BinaryPlist::ascii(std::string("a\0b", 3)));
+
+  EXPECT_TRUE(open(utf16.bytes()).empty());
+  EXPECT_TRUE(open(ascii.bytes()).empty());
+  EXPECT_TRUE(open(asValue.bytes()).contains("velchores_total"));
+}
+
 TEST_F(PreferencesFile, absurdCountsAndOffsetsHoldNoKeys) {
   constexpr std::uint64_t huge = 0x7FFF'FFFF'FFFF'FFFF;
   const BinaryPlist plain = totalHolding(BinaryPlist::integer(5));
