@@ -15,6 +15,12 @@ add_library(pallowyn_policy INTERFACE)
 target_compile_options(pallowyn_policy INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(PALLOWYN_WERROR)
   target_compile_options(pallowyn_policy INTERFACE -Werror)
+  # GCC 12 gives three warnings at -O2 and above on correct code inlined from the standard
+  # library (string copies, variant moves, vector fills); they stay warnings.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(pallowyn_policy INTERFACE
+      -Wno-error=restrict -Wno-error=maybe-uninitialized -Wno-error=array-bounds)
+  endif()
 endif()
 
 if(PALLOWYN_SANITIZE STREQUAL "fuzzer")
