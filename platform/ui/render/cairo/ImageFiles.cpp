@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -97,16 +98,12 @@ ImageWriteResult writePNG(const RasterImage& image, const std::filesystem::path&
       image.pixels.size() !=
           static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
     return {"the picture has no area"};
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < image.height; ++y)
-    std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride,
-                &image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)],
-                static_cast<std::size_t>(image.width) * 4);
-  cairo_surface_mark_dirty(surface);
+  // Cairo encodes straight from the image's pixels (ARGB32 rows need no padding) and only reads
+  // them, so the picture is not copied: a second copy would be the largest allocation of a
+  // whole render.
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels.data())),
+      CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
 
   TemporaryFile file(path);
   if (file.error().empty()) {
