@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -40,8 +41,9 @@ struct Arrangement {
 };
 
 struct TextResult {
-  TextMeasurement measurement;
-  ResolvedFont font;  // scaled
+  std::string_view text;        // the part of the node's string that is laid out and drawn
+  TextMeasurement measurement;  // truncated too when `text` is only a part
+  ResolvedFont font;            // scaled
   double scale = 1;
   std::optional<int> lineLimit;
 };
@@ -76,9 +78,9 @@ class LayoutPass {
   Arrangement computeArrangement(std::vector<const ResolvedNode*> slots, const StackParams& params,
                                  ProposedSize proposal);
   const TextResult& measureText(const ResolvedNode& node, ProposedSize proposal);
-  TextMeasurement measureTextOnce(const ResolvedNode& node, const ResolvedFont& font,
-                                  std::optional<double> width, std::optional<int> lineLimit,
-                                  TextAlignment alignment);
+  TextMeasurement measureTextOnce(const ResolvedNode& node, std::string_view text,
+                                  const ResolvedFont& font, std::optional<double> width,
+                                  std::optional<int> lineLimit, TextAlignment alignment);
 
   void placeContent(const ResolvedNode& node, Rect rect, ProposedSize proposal, LayoutNode& out);
   struct SlotPlacement {

@@ -84,7 +84,7 @@ void LayoutPass::placeContent(const ResolvedNode& node, Rect rect, ProposedSize 
       const TextResult& text = measureText(node, p);
       const Text& view = std::get<TextNode>(node.node->payload).text;
       TextLayout layout;
-      layout.string = node.string;
+      layout.string = text.text;
       layout.font = text.font;
       layout.scale = text.scale;
       layout.truncated = text.measurement.truncated;

@@ -3,6 +3,7 @@
 
 #include "layout/FontMetrics.h"
 #include "layout/LayoutPass.h"
+#include "text/TextPrefix.h"
 
 namespace ui {
 namespace {
@@ -12,13 +13,14 @@ constexpr int kScaleSteps = 100;
 
 }  // namespace
 
-TextMeasurement LayoutPass::measureTextOnce(const ResolvedNode& node, const ResolvedFont& font,
-                                            std::optional<double> width,
+TextMeasurement LayoutPass::measureTextOnce(const ResolvedNode& node, std::string_view text,
+                                            const ResolvedFont& font, std::optional<double> width,
                                             std::optional<int> lineLimit, TextAlignment alignment) {
   // Lines that fit a width as they stand are not wrapped by it, so one measurement without a
   // width answers every proposal at least as wide: stacks probe texts with many of them.
   if (width) {
-    const TextMeasurement ideal = measureTextOnce(node, font, std::nullopt, lineLimit, alignment);
+    const TextMeasurement ideal =
+        measureTextOnce(node, text, font, std::nullopt, lineLimit, alignment);
     if (ideal.size.width <= *width) return ideal;
   }
   // Lines that fit a limit are not cut by it, so a measurement that kept all its lines
@@ -27,7 +29,7 @@ TextMeasurement LayoutPass::measureTextOnce(const ResolvedNode& node, const Reso
                                          width.value_or(0), font.pointSize)];
   for (const auto& [limit, m] : runs)
     if (limit == lineLimit || (!m.truncated && (!lineLimit || m.lineCount <= *lineLimit))) return m;
-  TextMeasureRequest request{node.string, font, width, lineLimit, alignment};
+  TextMeasureRequest request{text, font, width, lineLimit, alignment};
   const TextMeasurement m = measurer_.measure(request);
   runs.emplace_back(lineLimit, m);
   return m;
@@ -36,10 +38,13 @@ TextMeasurement LayoutPass::measureTextOnce(const ResolvedNode& node, const Reso
 // A text wraps at the proposed width and keeps at most its line limit, and no more lines
 // than the proposed height holds (one at least). When it does not fit, it shrinks down to
 // its minimum scale factor: the largest scale (in hundredths) at which it fits; if it does
-// not fit even at the minimum, it is cut with an ellipsis at the minimum.
+// not fit even at the minimum, it is cut with an ellipsis at the minimum. Of a very long text
+// only a prefix is measured and drawn, the one for the unscaled font (a smaller font may hold
+// more), and the text counts as truncated.
 const TextResult& LayoutPass::measureText(const ResolvedNode& node, ProposedSize p) {
   const Key k = key(&node, 0, p);
   if (auto it = texts_.find(k); it != texts_.end()) return it->second;
+  const TextPrefix shown = laidOutPrefix(node.string, laidOutTextBytes(node.font.pointSize));
 
   const EnvironmentValues& env = *node.environment;
   const std::optional<double> width =
@@ -50,6 +55,7 @@ const TextResult& LayoutPass::measureText(const ResolvedNode& node, ProposedSize
 
   auto attempt = [&](int steps) {
     TextResult r;
+    r.text = shown.text;
     r.scale = static_cast<double>(steps) / kScaleSteps;
     r.font = steps == kScaleSteps ? node.font : scaled(node.font, r.scale);
     r.lineLimit = limit;
@@ -58,7 +64,7 @@ const TextResult& LayoutPass::measureText(const ResolvedNode& node, ProposedSize
           std::max(1, static_cast<int>(std::floor(*p.height / r.font.lineHeight + 1e-9)));
       r.lineLimit = r.lineLimit ? std::min(*r.lineLimit, fitting) : fitting;
     }
-    r.measurement = measureTextOnce(node, r.font, width, r.lineLimit, alignment);
+    r.measurement = measureTextOnce(node, shown.text, r.font, width, r.lineLimit, alignment);
     return r;
   };
 
@@ -82,6 +88,7 @@ const TextResult& LayoutPass::measureText(const ResolvedNode& node, ProposedSize
       result = attempt(low);
     }
   }
+  result.measurement.truncated = result.measurement.truncated || shown.cut;
   return texts_.emplace(k, std::move(result)).first->second;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "text/TextPrefix.h"
+
 namespace ui {
 namespace {
 
@@ -265,9 +267,14 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
   LaidOutText out;
   const ResolvedFont& font = request.font;
   const double lineHeight = std::isfinite(font.lineHeight) ? std::max(0.0, font.lineHeight) : 0.0;
-  if (!(font.pointSize > 0) || !std::isfinite(font.pointSize)) return out;
+  // Pango keeps a font's size in whole 1/1024 points; beyond this it would overflow.
+  constexpr double largestPointSize = 1 << 20;
+  if (!(font.pointSize > 0) || !(font.pointSize <= largestPointSize)) return out;
 
-  const std::string text = validUtf8(request.text);
+  // Safe on its own too: a text longer than anyone can see, or than Pango can count the width
+  // of, is laid out in part (layout hands over no more than that already).
+  const TextPrefix shown = laidOutPrefix(request.text, laidOutTextBytes(font.pointSize));
+  const std::string text = validUtf8(shown.text);
   const FontDescriptionPtr description = fontDescription(font);
   const bool bounded = request.width && std::isfinite(*request.width);
   const int width = bounded
@@ -309,6 +316,7 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
     last.line = pango_layout_get_line_readonly(last.owner.get(), 0);
     out.measurement.truncated = true;
   }
+  if (shown.cut) out.measurement.truncated = true;
   std::vector<PangoLayoutLine*> lines;
   std::vector<std::shared_ptr<PangoLayout>> owners;
   for (const BrokenLine& l : broken) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "LayoutFixtures.h"
+#include "text/TextPrefix.h"
 
 using namespace layoutfixtures;
 using ui::Font;
@@ -90,6 +91,35 @@ TEST(TextLayout, wrapsTruncatesAndScalesDown) {
     EXPECT_EQ(textOf(*node).truncated, c.truncated) << c.name;
     EXPECT_NEAR(textOf(*node).scale, c.scale, 1e-9) << c.name;
   }
+}
+
+// Of a text longer than any widget shows, a prefix is measured, placed and drawn, and the text
+// is reported truncated; otherwise it lays out exactly as that prefix would.
+TEST(TextLayout, aHugeTextLaysOutAsItsPrefixAndIsTruncated) {
+  std::string huge;
+  while (huge.size() < (1u << 20)) huge += "ab \u00e9\u0301 ";
+  const std::string prefix(ui::laidOutPrefix(huge, ui::laidOutTextBytes(10)).text);
+  ASSERT_LT(prefix.size(), huge.size());
+  const ProposedSize proposals[] = {{}, {200, 100}, {200, std::nullopt}};
+  for (const ProposedSize& proposal : proposals) {
+    for (std::optional<int> limit : {std::optional<int>(), std::optional<int>(2)}) {
+      SCOPED_TRACE(::testing::PrintToString(proposal.width) + (limit ? " in 2 lines" : ""));
+      const auto view = [&](const std::string& s) {
+        return limit ? ui::View(text(s).lineLimit(*limit)) : ui::View(text(s));
+      };
+      const ui::LayoutTree cut = laidOut(view(huge), proposal);
+      const ui::LayoutTree whole = laidOut(view(prefix), proposal);
+      EXPECT_EQ(cut.root.frame, whole.root.frame);
+      EXPECT_EQ(textOf(cut.root).string, prefix);
+      EXPECT_EQ(textOf(cut.root).lineCount, textOf(whole.root).lineCount);
+      EXPECT_TRUE(textOf(cut.root).truncated);
+    }
+  }
+  // Scaled down, it keeps the same prefix: the unscaled font's is the shortest.
+  const ui::LayoutTree scaled = laidOut(text(huge).lineLimit(1).minimumScaleFactor(0.5), {25, 100});
+  EXPECT_EQ(textOf(scaled.root).string, prefix);
+  EXPECT_NEAR(textOf(scaled.root).scale, 0.5, 1e-9);
+  EXPECT_TRUE(textOf(scaled.root).truncated);
 }
 
 TEST(TextLayout, textStylesAndWeights) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "text/PangoTextMeasurer.h"
+#include "text/TextPrefix.h"
 
 namespace ui {
 namespace {
@@ -140,6 +142,39 @@ TEST_F(pango_text_measurer, bytes_that_are_no_utf8_do_not_lose_the_text) {
   const double plain = measure("Laundry", kBody).size.width;
   EXPECT_GT(measure("Laundry\xff\xfe", kBody).size.width, plain);
   EXPECT_GT(measure(std::string_view("Laundry\0x", 9), kBody).size.width, plain);
+}
+
+// A megabyte is more than any text engine should shape and more than Pango can count the width
+// of in one line: only a prefix is laid out, and the text is reported cut.
+TEST_F(pango_text_measurer, a_huge_text_measures_as_its_prefix_and_is_truncated) {
+  std::string huge;
+  while (huge.size() < (1u << 20)) huge += "Scrub the grout behind the bath ";
+  const std::string_view prefix = laidOutPrefix(huge, laidOutTextBytes(kBody.pointSize)).text;
+  ASSERT_LT(prefix.size(), huge.size());
+  struct Case {
+    std::optional<double> width;
+    std::optional<int> limit;
+  };
+  for (const Case& c : {Case{}, Case{200.0, 1}, Case{200.0, std::nullopt}, Case{1e12, 2}}) {
+    SCOPED_TRACE(c.width.value_or(-1));
+    const TextMeasurement m = measure(huge, kBody, c.width, c.limit);
+    const TextMeasurement p = measure(prefix, kBody, c.width, c.limit);
+    EXPECT_TRUE(m.truncated);
+    EXPECT_TRUE(std::isfinite(m.size.width) && std::isfinite(m.size.height));
+    EXPECT_GT(m.size.width, 0);
+    EXPECT_GT(m.size.height, 0);
+    EXPECT_LE(m.size.width, c.width.value_or(INFINITY));
+    EXPECT_EQ(m.size, p.size);
+    EXPECT_EQ(m.lineCount, p.lineCount);
+  }
+  // On one line the prefix is as wide as its characters: about half an em each.
+  EXPECT_GT(measure(huge, kBody).size.width, 0.4 * 17 * static_cast<double>(prefix.size()));
+}
+
+TEST_F(pango_text_measurer, a_font_too_large_to_hold_measures_nothing) {
+  ResolvedFont huge = kBody;
+  huge.pointSize = 1e12;
+  EXPECT_EQ(measure("Dishes", huge, 100).size, Size{});
 }
 
 TEST_F(pango_text_measurer, empty_text_is_one_empty_line) {
