@@ -19,6 +19,7 @@
 #include "render/cairo/ImageFiles.h"
 #include "support/TemporaryDirectory.h"
 #include "text/PangoTextMeasurer.h"
+#include "text/TextPrefix.h"
 #include "widgetkit/host/FamilyNames.h"
 #include "widgetkit/host/HostedWidgets.h"
 #include "widgetkit/surface/Device.h"
@@ -166,7 +167,7 @@ std::size_t longestText(const ui::DisplayList& list) {
 // The hostile days, each made only when its test runs: the long texts are costly to build.
 VelchoresEntry hostileDay(const std::string& name) {
   if (name == "longTexts") {
-    const std::string text = repeated("Scrub the grout behind the bath ", 8 << 10);
+    const std::string text = repeated("Scrub the grout behind the bath ", 1 << 20);
     return tasksLeftDay(tasksJson(tasksTitled(text, 8)), labelsJson(text));
   }
   if (name == "emoji") {
@@ -233,19 +234,39 @@ INSTANTIATE_TEST_SUITE_P(Snapshot, HostileTexts,
                          testing::Values("longTexts", "emoji", "rightToLeftAndCombining",
                                          "controlCharacters", "nulInJson"));
 
-// A megabyte title, in the families that show task rows. Shaping a megabyte is costly, so the
-// cases above keep their texts shorter, and the megabyte label is left to the memory benchmark.
-TEST(HostileLongTexts, aMegabyteTitleDrawsAsAPlainOne) {
+// A megabyte `today` label and a megabyte task title in every family: each is drawn as a
+// prefix of itself no longer than the framework lays out, where a plain text would stand.
+TEST(HostileLongTexts, aMegabyteLabelAndTitleDrawAsPlainOnes) {
   const ui::PangoTextMeasurer measurer;
-  const std::string megabyte = repeated("Scrub the grout behind the bath ", 1 << 20);
-  const VelchoresEntry entry = tasksLeftDay(tasksJson(tasksTitled(megabyte, 8)));
+  const std::string title = repeated("Scrub the grout behind the bath ", 1 << 20);
+  const std::string today = repeated("Heute, am letzten Tag des Jahres ", 1 << 20);
+  TodayWidgetLabels labels;
+  labels.today = today;
+  VelchoresEntry entry =
+      tasksLeftDay(tasksJson(tasksTitled(title, 8)), foundation::JSONEncoder().encode(labels));
   ASSERT_EQ(entry.tasks.size(), 8u);
-  for (WidgetFamily family : {WidgetFamily::systemMedium, WidgetFamily::systemLarge}) {
+  ASSERT_EQ(entry.labels.today, today);
+  for (WidgetFamily family : families) {
     SCOPED_TRACE(std::string(widgetkit::host::commandLineName(family)));
     const Picture hostile = draw(entry, family, ui::ColorScheme::light, measurer);
     EXPECT_EQ(shapeOf(hostile.list),
               shapeOf(draw(plainTwin(entry), family, ui::ColorScheme::light, measurer).list));
     EXPECT_EQ(textsUnbounded(hostile), std::vector<std::string>{});
+    EXPECT_LE(longestText(hostile.list), ui::kLaidOutTextBytes);
+    bool todayDrawn = false;
+    for (const ui::DisplayCommand& command : hostile.list.commands) {
+      const auto* text = std::get_if<ui::DrawText>(&command);
+      if (!text || text->text.size() < 100) continue;
+      const bool ofToday = today.starts_with(text->text);
+      EXPECT_TRUE(ofToday || title.starts_with(text->text)) << text->text.substr(0, 40);
+      todayDrawn = todayDrawn || ofToday;
+    }
+    EXPECT_TRUE(todayDrawn);
+
+    const testsupport::TemporaryDirectory folder;
+    const ui::ImageWriteResult written =
+        ui::writePNG(hostile.list, 1, folder.path() / "picture.png", measurer.fonts());
+    EXPECT_EQ(written.error, "");
   }
 }
 
