@@ -276,11 +276,14 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
   const TextPrefix shown = laidOutPrefix(request.text, laidOutTextBytes(font.pointSize));
   const std::string text = validUtf8(shown.text);
   const FontDescriptionPtr description = fontDescription(font);
+  // No line laid out here is wider than this (its text is cut to keep within Pango's units), and
+  // a width is clamped to it before it is counted in them, so a huge one cannot wrap around.
+  constexpr double widestLine = static_cast<double>(G_MAXINT / 2) / PANGO_SCALE;
   const bool bounded = request.width && std::isfinite(*request.width);
-  const int width = bounded
-                        ? static_cast<int>(std::clamp(std::llround(*request.width * PANGO_SCALE),
-                                                      0LL, static_cast<long long>(G_MAXINT / 2)))
-                        : -1;
+  const int width =
+      bounded
+          ? static_cast<int>(std::round(std::clamp(*request.width, 0.0, widestLine) * PANGO_SCALE))
+          : -1;
 
   // Each paragraph is shaped once, on one line; those wider than the width are broken into
   // lines here, on its widths, and only the lines kept are shaped again.

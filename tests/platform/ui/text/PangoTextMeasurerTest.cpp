@@ -171,6 +171,16 @@ TEST_F(pango_text_measurer, a_huge_text_measures_as_its_prefix_and_is_truncated)
   EXPECT_GT(measure(huge, kBody).size.width, 0.4 * 17 * static_cast<double>(prefix.size()));
 }
 
+TEST_F(pango_text_measurer, a_width_beyond_any_line_wraps_nothing) {
+  const TextMeasurement unbounded = measure(kLong, kBody);
+  for (double width : {1e7, 1e20, 1e300}) {
+    SCOPED_TRACE(width);
+    const TextMeasurement m = measure(kLong, kBody, width);
+    EXPECT_EQ(m.lineCount, 1);
+    EXPECT_EQ(m.size, unbounded.size);
+  }
+}
+
 TEST_F(pango_text_measurer, a_font_too_large_to_hold_measures_nothing) {
   ResolvedFont huge = kBody;
   huge.pointSize = 1e12;
