@@ -5,8 +5,9 @@ namespace widgetkit::host {
 nlohmann::ordered_json entryJSON(const HostedEntry& entry) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   json["date"] = foundation::iso8601(entry.date);
-  if (entry.description.is_object())
-    for (const auto& [key, value] : entry.description.items())
+  const nlohmann::ordered_json description = entry.describe ? entry.describe() : nullptr;
+  if (description.is_object())
+    for (const auto& [key, value] : description.items())
       if (key != "date") json[key] = value;
   return json;
 }

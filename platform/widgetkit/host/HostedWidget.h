@@ -18,10 +18,10 @@
 namespace widgetkit::host {
 
 // An entry as the host keeps it, whatever the widget's entry type: its date and the JSON form
-// that the widget gives its entries (see hostDescription in HostedWidgets.h).
+// that the widget gives its entries (see hostDescription in HostedWidgets.h), made on demand.
 struct HostedEntry {
   foundation::Date date;
-  nlohmann::ordered_json description;
+  std::function<nlohmann::ordered_json()> describe;
   // Calls the configuration's content closure with the entry; empty when it makes no view.
   std::function<ui::View()> content;
 };

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -44,12 +45,16 @@ class RequestAnswer {
 };
 
 template <DescribedEntry Entry, class Content>
-HostedEntry hostedEntry(const Entry& entry, const Content& content) {
-  HostedEntry hosted{entry.date, hostDescription(entry), {}};
+HostedEntry hostedEntry(Entry entry, const Content& content) {
+  // The entry is kept once for both closures; its JSON form is made only by the requests that
+  // print it, since drawing never needs it.
+  auto kept = std::make_shared<const Entry>(std::move(entry));
+  HostedEntry hosted{
+      kept->date, [kept] { return nlohmann::ordered_json(hostDescription(*kept)); }, {}};
   // The host draws what the closure makes only when that is a view; it calls the closure
-  // afresh, with its own copy of the entry, for every drawing.
+  // afresh for every drawing, and the closure makes its own copy of the entry.
   if constexpr (std::convertible_to<std::invoke_result_t<const Content&, const Entry&>, ui::View>)
-    hosted.content = [content, entry] { return ui::View(std::invoke(content, entry)); };
+    hosted.content = [content, kept] { return ui::View(std::invoke(content, *kept)); };
   return hosted;
 }
 
@@ -78,8 +83,8 @@ hostedWidget(const Configuration& configuration) {
     Timeline<Entry> timeline = std::move(answer).take("timeline");
     HostedTimeline result{{}, timeline.policy};
     result.entries.reserve(timeline.entries.size());
-    for (const Entry& entry : timeline.entries)
-      result.entries.push_back(hostedEntry(entry, content));
+    for (Entry& entry : timeline.entries)
+      result.entries.push_back(hostedEntry(std::move(entry), content));
     return result;
   };
   return hosted;
