@@ -14,6 +14,7 @@
 #include "VelchoresWidget.h"
 #include "model/VelchoresEntry+Description.h"
 #include "render/cairo/CairoCanvas.h"
+#include "support/RequiredLabelTexts.h"
 #include "text/PangoTextMeasurer.h"
 #include "widgetkit/host/HostedWidgets.h"
 #include "widgetkit/surface/Device.h"
@@ -70,16 +71,7 @@ VelchoresEntry fuzzedEntry(FuzzedDataProvider& data) {
     entry.done %= 12;
   }
   TodayWidgetLabels& labels = entry.labels;
-  for (std::string* field : {&labels.today,           &labels.openApp,
-                             &labels.toSyncTasks,     &labels.openAppForToday,
-                             &labels.noTasksToday,    &labels.taskLeft,
-                             &labels.tasksLeft,       &labels.openAppLoadPlan,
-                             &labels.openAppRefresh,  &labels.nothingScheduled,
-                             &labels.countLeft,       &labels.doneLabel,
-                             &labels.allDoneTitle,    &labels.allDoneSubtitle,
-                             &labels.notStartedTitle, &labels.notStartedSubtitle,
-                             &labels.vacationTitle,   &labels.vacationSubtitle,
-                             &labels.noTasksTitle,    &labels.noTasksSubtitle})
+  for (std::string* field : testsupport::requiredLabelTexts(labels))
     if (data.ConsumeBool()) *field = text(data);
   if (data.ConsumeBool())
     labels.moreTasksFmt = data.ConsumeBool() ? std::optional(text(data)) : std::nullopt;

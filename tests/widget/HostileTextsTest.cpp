@@ -17,6 +17,7 @@
 #include "model/LoadTasks.h"
 #include "model/VelchoresEntry+Description.h"
 #include "render/cairo/ImageFiles.h"
+#include "support/RequiredLabelTexts.h"
 #include "support/TemporaryDirectory.h"
 #include "text/PangoTextMeasurer.h"
 #include "text/TextPrefix.h"
@@ -62,17 +63,7 @@ std::string tasksJson(const std::vector<VelchoreItem>& tasks) {
 // The built-in labels with every text replaced by `text`; the caption keeps its placeholder.
 std::string labelsJson(const std::string& text) {
   TodayWidgetLabels labels;
-  for (std::string* field : {&labels.today,           &labels.openApp,
-                             &labels.toSyncTasks,     &labels.openAppForToday,
-                             &labels.noTasksToday,    &labels.taskLeft,
-                             &labels.tasksLeft,       &labels.openAppLoadPlan,
-                             &labels.openAppRefresh,  &labels.nothingScheduled,
-                             &labels.countLeft,       &labels.doneLabel,
-                             &labels.allDoneTitle,    &labels.allDoneSubtitle,
-                             &labels.notStartedTitle, &labels.notStartedSubtitle,
-                             &labels.vacationTitle,   &labels.vacationSubtitle,
-                             &labels.noTasksTitle,    &labels.noTasksSubtitle})
-    *field = text;
+  for (std::string* field : testsupport::requiredLabelTexts(labels)) *field = text;
   labels.moreTasksFmt = text + " %{count}";
   return foundation::JSONEncoder().encode(labels);
 }
