@@ -111,7 +111,8 @@ struct ReaderResult {
 // One host thread: placeholder, snapshot and timeline requests in turn, each entry drawn, until
 // the app is done writing (at least one round). A font library serves one thread at a time, so
 // every thread has its own.
-ReaderResult askUntilDone(const std::atomic<bool>& writerDone, Clock::time_point deadline) {
+ReaderResult askUntilDone(const std::atomic<bool>& writerDone, std::atomic<int>& roundsDone,
+                          Clock::time_point deadline) {
   const Provider provider;
   const ui::PangoTextMeasurer measurer;
   ReaderResult result;
@@ -142,6 +143,7 @@ ReaderResult askUntilDone(const std::atomic<bool>& writerDone, Clock::time_point
     });
     if (timelines != 1) result.note("the timeline completion ran " + std::to_string(timelines));
     ++result.rounds;
+    ++roundsDone;
   } while (!writerDone.load() && Clock::now() < deadline);
   return result;
 }
@@ -152,22 +154,27 @@ TEST(ProviderStress, EveryEntryIsOneVersionOfTheSnapshotWhileTheAppRewritesIt) {
 
   std::atomic<bool> writerDone{false};
   std::atomic<int> readersStarted{0};
+  std::atomic<int> roundsDone{0};
   std::vector<ReaderResult> results(readerCount);
   std::vector<std::thread> readers;
   const Clock::time_point readDeadline = Clock::now() + readBudget;
   for (int i = 0; i < readerCount; ++i)
     readers.emplace_back([&, i] {
       ++readersStarted;
-      results[i] = askUntilDone(writerDone, readDeadline);
+      results[i] = askUntilDone(writerDone, roundsDone, readDeadline);
     });
   while (readersStarted.load() < readerCount) std::this_thread::yield();
 
+  // The app rewrites the file, cycling through its versions, at least until every reader has
+  // finished a round against the changing file, so that the readers really overlap the rewrites
+  // however the threads are scheduled.
   std::int64_t written = 1;
   std::string writerError;
   try {
     const Clock::time_point writeDeadline = Clock::now() + writeBudget;
-    while (written < lastVersion && Clock::now() < writeDeadline)
-      writeAtomically(container.path(), ++written);
+    while ((written < lastVersion || roundsDone.load() < readerCount) &&
+           Clock::now() < writeDeadline)
+      writeAtomically(container.path(), written++ % lastVersion + 1);
   } catch (const std::exception& error) {
     writerError = error.what();
   }
