@@ -16,7 +16,11 @@
 #include <vector>
 
 #include "VelchoresWidgetGroup.h"
+#include "foundation/JSONEncoder.h"
+#include "model/TodayWidgetLabels.h"
+#include "model/VelchoreItem.h"
 #include "support/PreferencesFile.h"
+#include "support/RequiredLabelTexts.h"
 #include "support/TemporaryDirectory.h"
 
 extern char** environ;
@@ -35,34 +39,11 @@ struct Finished {
 void writeHostileSnapshot(const std::filesystem::path& container) {
   std::string megabyte;
   while (megabyte.size() < (1u << 20)) megabyte += "Scrub the grout behind the bath ";
-  std::string tasks = "[";
-  for (int i = 0; i < 12; ++i)
-    tasks += std::string(i ? "," : "") + "{\"title\":\"" + megabyte +
-             "\",\"done\":" + (i < 4 ? "true" : "false") + "}";
-  tasks += "]";
-  std::string labels = "{";
-  for (const char* key : {"today",
-                          "open_app",
-                          "to_sync_tasks",
-                          "open_app_for_today",
-                          "no_tasks_today",
-                          "task_left",
-                          "tasks_left",
-                          "open_app_load_plan",
-                          "open_app_refresh",
-                          "nothing_scheduled",
-                          "count_left",
-                          "done_label",
-                          "all_done_title",
-                          "all_done_subtitle",
-                          "not_started_title",
-                          "not_started_subtitle",
-                          "vacation_title",
-                          "vacation_subtitle",
-                          "no_tasks_title",
-                          "no_tasks_subtitle"})
-    labels += std::string(labels.size() > 1 ? "," : "") + "\"" + key + "\":\"" + megabyte + "\"";
-  labels += "}";
+  std::vector<VelchoreItem> tasks;
+  for (int i = 0; i < 12; ++i) tasks.emplace_back(megabyte, i < 4);
+  TodayWidgetLabels labels;
+  for (std::string* field : testsupport::requiredLabelTexts(labels)) *field = megabyte;
+  const foundation::JSONEncoder encoder;
   using foundation::PropertyList;
   testsupport::writePreferences(
       container, VelchoresWidgetGroup::suiteName,
@@ -70,8 +51,8 @@ void writeHostileSnapshot(const std::filesystem::path& container) {
        {std::string(VelchoresWidgetGroup::todoKey), PropertyList{std::int64_t{8}}},
        {std::string(VelchoresWidgetGroup::doneKey), PropertyList{std::int64_t{4}}},
        {std::string(VelchoresWidgetGroup::dayStartKey), PropertyList{std::int64_t{1798671600000}}},
-       {std::string(VelchoresWidgetGroup::tasksJsonKey), PropertyList{tasks}},
-       {std::string(VelchoresWidgetGroup::labelsJsonKey), PropertyList{labels}}},
+       {std::string(VelchoresWidgetGroup::tasksJsonKey), PropertyList{encoder.encode(tasks)}},
+       {std::string(VelchoresWidgetGroup::labelsJsonKey), PropertyList{encoder.encode(labels)}}},
       testsupport::PlistFormat::binary);
 }
 
