@@ -13,14 +13,16 @@ add_library(pallowyn_policy INTERFACE)
 # Designated initializers that leave members at their defaults are the house style for
 # option structs (frames, stroke styles), so GCC's missing-initializer warning is off.
 target_compile_options(pallowyn_policy INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# GCC 12 warns at -O2 and above on correct code it has inlined from the standard library
+# (string copies, variant moves, vector fills): false alarms that bury real warnings in a
+# first build, so these three are off for GCC 12 alone; other compilers keep them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(pallowyn_policy INTERFACE
+    -Wno-maybe-uninitialized -Wno-restrict -Wno-array-bounds)
+endif()
 if(PALLOWYN_WERROR)
   target_compile_options(pallowyn_policy INTERFACE -Werror)
-  # GCC 12 gives three warnings at -O2 and above on correct code inlined from the standard
-  # library (string copies, variant moves, vector fills); they stay warnings.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(pallowyn_policy INTERFACE
-      -Wno-error=restrict -Wno-error=maybe-uninitialized -Wno-error=array-bounds)
-  endif()
 endif()
 
 if(PALLOWYN_SANITIZE STREQUAL "fuzzer")

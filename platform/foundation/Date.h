@@ -14,8 +14,9 @@ struct Date {
   TimeInterval timeIntervalSince1970 = 0;
 
   // Reads the clock anew at each call. When PALLOWYN_NOW holds an instant, that instant is the
-  // clock; when it holds something malformed, this throws ClockOverrideError (a wrong override
-  // must never quietly turn into the real time; hosts check clockOverrideError() at start-up).
+  // clock; unset or empty, the real clock is. When it holds something malformed, this throws
+  // ClockOverrideError (a wrong override must never quietly turn into the real time; hosts
+  // check clockOverrideError() at start-up).
   static Date now();
 
   Date addingTimeInterval(TimeInterval seconds) const {
@@ -32,7 +33,7 @@ std::string iso8601(Date date);
 // milliseconds since 1970 ("1798761570000", "-5"). Anything else gives nullopt.
 std::optional<Date> parseInstant(std::string_view text);
 
-// A message when PALLOWYN_NOW is set but malformed, else nullopt.
+// A message when PALLOWYN_NOW is set, not empty and malformed, else nullopt.
 std::optional<std::string> clockOverrideError();
 
 }  // namespace foundation

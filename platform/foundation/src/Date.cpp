@@ -15,6 +15,12 @@ namespace {
 
 constexpr const char* kClockOverride = "PALLOWYN_NOW";
 
+// The override's text, or nothing when it is unset or empty: an empty setting means unset.
+const char* clockOverride() {
+  const char* fixed = std::getenv(kClockOverride);
+  return fixed != nullptr && *fixed != '\0' ? fixed : nullptr;
+}
+
 // Instants are read from 0000-01-01T00:00:00.000Z to 9999-12-31T23:59:59.999Z, the years that
 // the ISO form writes with four digits, so that a fixed clock never holds a date that no text
 // can show.
@@ -103,7 +109,7 @@ std::optional<Date> parseIso8601(std::string_view text) {
 }  // namespace
 
 Date Date::now() {
-  if (const char* fixed = std::getenv(kClockOverride)) {
+  if (const char* fixed = clockOverride()) {
     if (const auto date = parseInstant(fixed)) return *date;
     throw ClockOverrideError(*clockOverrideError());
   }
@@ -139,7 +145,7 @@ std::optional<Date> parseInstant(std::string_view text) {
 }
 
 std::optional<std::string> clockOverrideError() {
-  const char* fixed = std::getenv(kClockOverride);
+  const char* fixed = clockOverride();
   if (!fixed || parseInstant(fixed)) return std::nullopt;
   return std::string(kClockOverride) + " is not an instant: \"" + fixed +
          "\" (expected an ISO 8601 instant such as 2026-12-31T23:59:30Z, or milliseconds since "

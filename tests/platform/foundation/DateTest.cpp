@@ -118,8 +118,16 @@ TEST(Date, malformedOverrideIsAnErrorNotTheRealClock) {
   EXPECT_THROW(Date::now(), foundation::ClockOverrideError);
 }
 
-TEST(Date, emptyOverrideIsMalformed) {
+TEST(Date, emptyOverrideIsTheRealClock) {
   const ScopedEnvironment empty("PALLOWYN_NOW", "");
+  EXPECT_EQ(foundation::clockOverrideError(), std::nullopt);
+  const Date first = Date::now();
+  EXPECT_GT(first.timeIntervalSince1970, 1.6e9);  // later than 2020
+  EXPECT_LE(first, Date::now());
+}
+
+TEST(Date, overrideOfOnlySpacesIsMalformed) {
+  const ScopedEnvironment blank("PALLOWYN_NOW", " ");
   EXPECT_TRUE(foundation::clockOverrideError().has_value());
   EXPECT_THROW(Date::now(), foundation::ClockOverrideError);
 }
