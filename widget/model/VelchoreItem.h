@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "foundation/Hasher.h"
 
 namespace foundation {
 class Decoder;
@@ -30,3 +34,14 @@ struct VelchoreItem {
 };
 
 std::string_view stringValue(VelchoreItem::CodingKeys key);
+
+// Feeds the title first, then the done flag.
+template <>
+struct std::hash<VelchoreItem> {
+  std::size_t operator()(const VelchoreItem& item) const {
+    foundation::Hasher hasher;
+    hasher.combine(item.title);
+    hasher.combine(item.done);
+    return hasher.finalize();
+  }
+};

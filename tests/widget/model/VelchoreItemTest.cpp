@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/JSONDecoder.h"
@@ -14,6 +16,28 @@ TEST(VelchoreItem, EqualityComparesTitleAndDone) {
   EXPECT_EQ(item, VelchoreItem("Laundry", false));
   EXPECT_NE(item, VelchoreItem("Laundry", true));
   EXPECT_NE(item, VelchoreItem("Laundry ", false));
+}
+
+TEST(VelchoreItem, EqualItemsHashEqual) {
+  const std::hash<VelchoreItem> hash;
+  EXPECT_EQ(hash(VelchoreItem("Laundry", false)),
+            hash(VelchoreItem(std::string("Laun") + "dry", false)));
+  const std::unordered_set<VelchoreItem> items{
+      {"Laundry", false}, {"Laundry", true}, {"Laundry", false}};
+  EXPECT_EQ(items.size(), 2u);
+  EXPECT_TRUE(items.contains(VelchoreItem("Laundry", true)));
+}
+
+TEST(VelchoreItem, HashFeedsTheTitleThenTheDoneFlag) {
+  const VelchoreItem item("Laundry", true);
+  foundation::Hasher titleFirst, doneFirst;
+  titleFirst.combine(item.title);
+  titleFirst.combine(item.done);
+  doneFirst.combine(item.done);
+  doneFirst.combine(item.title);
+  EXPECT_EQ(std::hash<VelchoreItem>{}(item), titleFirst.finalize());
+  EXPECT_NE(std::hash<VelchoreItem>{}(item), doneFirst.finalize());
+  EXPECT_NE(std::hash<VelchoreItem>{}(item), std::hash<VelchoreItem>{}({"Laundry", false}));
 }
 
 TEST(VelchoreItem, EncodesTitleThenDone) {
