@@ -39,12 +39,14 @@ std::optional<std::int64_t> wholeMilliseconds(foundation::Date date) {
   return static_cast<std::int64_t>(milliseconds);
 }
 
-// The stored day start counts only as a number whose value is exactly a 64-bit integer.
-std::int64_t storedDayStart(const foundation::UserDefaults& defaults) {
+// The stored day start counts only as a number whose value is exactly a 64-bit integer. No
+// value, or one that does not convert, is no day start at all: it must not match a start of
+// today that happens to be 0 (a clock at 1970-01-01 in UTC).
+std::optional<std::int64_t> storedDayStart(const foundation::UserDefaults& defaults) {
   std::optional<foundation::PropertyList> object =
       defaults.object(VelchoresWidgetGroup::dayStartKey);
-  if (!object) return 0;
-  return foundation::asInt64(*object).value_or(0);
+  if (!object) return std::nullopt;
+  return foundation::asInt64(*object);
 }
 
 VelchoresEntry noDataEntry(TodayWidgetLabels labels) {
@@ -110,13 +112,13 @@ VelchoresEntry Provider::loadEntry() {
   const std::int64_t total = defaults->integer(VelchoresWidgetGroup::totalKey);
   const std::int64_t todo = defaults->integer(VelchoresWidgetGroup::todoKey);
   const std::int64_t done = defaults->integer(VelchoresWidgetGroup::doneKey);
-  const std::int64_t dayStart = storedDayStart(*defaults);
+  const std::optional<std::int64_t> dayStart = storedDayStart(*defaults);
 
   // The first reading of the clock: the start of today in whole milliseconds.
   const foundation::Calendar calendar = foundation::Calendar::current();
   const std::optional<std::int64_t> startOfToday =
       wholeMilliseconds(calendar.startOfDay(foundation::Date::now()));
-  const bool isFresh = startOfToday && dayStart == *startOfToday;
+  const bool isFresh = dayStart && startOfToday && *dayStart == *startOfToday;
 
   std::vector<VelchoreItem> tasks = loadTasks(defaults);
   const bool vacationMode = defaults->boolean(VelchoresWidgetGroup::vacationKey);

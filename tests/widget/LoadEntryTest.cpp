@@ -176,6 +176,21 @@ TEST_P(LoadEntry, FreshExactlyWhenTheDayStartEqualsTodaysStart) {
   }
 }
 
+TEST_P(LoadEntry, NoDayStartIsNeverFreshEvenWhenTodayStartsAtInstantZero) {
+  widgettest::SnapshotContainer epoch("1970-01-01T12:00:00Z", "UTC");
+  const auto freshWith = [&](std::optional<PropertyList> dayStart) {
+    PropertyList::Dictionary contents{{key(G::totalKey), integer(3)}};
+    if (dayStart) contents[key(G::dayStartKey)] = *dayStart;
+    epoch.write(contents, GetParam());
+    return Provider::loadEntry().isFresh;
+  };
+  EXPECT_TRUE(freshWith(integer(0)));  // today does start at 0
+  EXPECT_FALSE(freshWith(std::nullopt));
+  EXPECT_FALSE(freshWith(text("0")));
+  EXPECT_FALSE(freshWith(PropertyList{0.5}));
+  EXPECT_FALSE(freshWith(PropertyList{foundation::Date{0}}));
+}
+
 TEST_P(LoadEntry, ADayStartFromAnotherTimeZoneIsNotFresh) {
   testsupport::ScopedEnvironment newYork("TZ", "America/New_York");
   const VelchoresEntry entry = load({{key(G::totalKey), integer(3)},
