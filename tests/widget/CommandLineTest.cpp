@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,26 +127,117 @@ TEST_F(CommandLine, HelpExplainsTheRequestsAndTheEnvironment) {
   EXPECT_NE(request.standardOutput.find("--preview"), std::string::npos);
 }
 
-TEST_F(CommandLine, MalformedRequestsGiveUsageAndStatus2) {
-  const std::vector<std::vector<std::string>> cases{
-      {},
-      {"render", "--out"},
-      {"gallery", "--out", "a", "b"},
-      {"snapshot", "--colour"},
-      {"timeline", "--preview"},
-      {"snapshot", "--family", "extraLarge"},
-      {"snapshot", "--family"},
-      {"placeholder", "snapshot"},
-      {"snapshot", "extra"},
+// Every misuse is one line on stderr in one style: what was wrong, and the choices where there
+// is a set of them.
+TEST_F(CommandLine, MisusesNameWhatWasWrongOnOneLine) {
+  const std::string requests = "placeholder|snapshot|timeline|render|gallery";
+  const std::string seeHelp = "Run with --help for the requests.";
+  const std::string picture = (container.path() / "x.png").string();
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "no request given; use " + requests + ". " + seeHelp},
+      {{"snapshto"}, "\"snapshto\" is no request; use " + requests + ". " + seeHelp},
+      {{"help", "snapshot"}, "\"help\" is no request; use " + requests + ". " + seeHelp},
+      {{"--famly", "small"},
+       "\"--famly\" is no option here; a request's options follow the request. " + seeHelp},
+      {{"snapshot", "--famly", "small"},
+       "\"--famly\" is no option of snapshot; use --family|--preview"},
+      {{"snapshot", "--colour"}, "\"--colour\" is no option of snapshot; use --family|--preview"},
+      {{"timeline", "--preview"}, "\"--preview\" is no option of timeline; use --family"},
+      {{"snapshot", "extra"},
+       "\"extra\" is not expected: snapshot takes only the options --family|--preview"},
+      {{"gallery", "--out", "a", "b"},
+       "\"b\" is not expected: gallery takes only the options --out|--os|--device|--scale"},
+      {{"placeholder", "snapshot"},
+       "\"snapshot\" is not expected after placeholder: give one request at a time"},
+      {{"snapshot", "--family"}, "--family needs a value: small|medium|large"},
+      {{"render", "--family"}, "--family needs a value: small|medium|large|all"},
+      {{"render", "--out"}, "--out needs a value: FILE.png|FILE.svg|FOLDER"},
+      {{"snapshot", "--family", "small", "--family", "large"},
+       "--family is given more than once; give it once"},
+      {{"snapshot", "--family", "extraLarge"},
+       "--family: the widget is not offered in \"extraLarge\"; use small|medium|large"},
+      {{"render", "--family", "huge", "--out", picture},
+       "--family: the widget is not offered in \"huge\"; use small|medium|large|all"},
+      {{"render", "--request", "x", "--out", picture},
+       "--request: \"x\" is no request; use placeholder|snapshot|timeline"},
+      {{"render", "--scheme", "sepia", "--out", picture},
+       "--scheme: \"sepia\" is no colour scheme; use light|dark|all"},
+      {{"render", "--scale", "0", "--out", picture},
+       "--scale: 0 is out of range; use a number above 0 and at most 10"},
+      {{"render", "--scale", "12.5", "--out", picture},
+       "--scale: 12.5 is out of range; use a number above 0 and at most 10"},
+      {{"render", "--scale", "abc", "--out", picture},
+       "--scale: \"abc\" is no number; use a number above 0 and at most 10"},
+      {{"gallery", "--scale", "2x", "--out", container.path().string()},
+       "--scale: \"2x\" is no number; use a number above 0 and at most 10"},
+      {{"gallery"}, "--out is required: FOLDER"},
+      {{"render"}, "nothing to write: give --out for the picture or --tree for the laid-out tree"},
   };
-  for (const auto& arguments : cases) {
+  for (const auto& [arguments, message] : cases) {
     const ProgramResult result = run(arguments);
     std::string shown;
     for (const auto& argument : arguments) shown += argument + " ";
     EXPECT_EQ(result.exitStatus, 2) << shown;
     EXPECT_EQ(result.standardOutput, "") << shown;
-    EXPECT_NE(result.standardError.find("Usage:"), std::string::npos) << shown;
+    EXPECT_EQ(result.standardError, "pallowyn: " + message + "\n") << shown;
   }
+  EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
+TEST_F(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
+  const ProgramResult help = run({"--help"});
+  ASSERT_EQ(help.exitStatus, 0);
+  for (const std::vector<std::string>& same : {std::vector<std::string>{"-h"}, {"help"}}) {
+    const ProgramResult result = run(same);
+    EXPECT_EQ(result.exitStatus, 0) << same.front();
+    EXPECT_EQ(result.standardOutput, help.standardOutput) << same.front();
+  }
+  const ProgramResult version = run({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.standardError, "");
+  EXPECT_TRUE(version.standardOutput.starts_with("pallowyn ")) << version.standardOutput;
+  EXPECT_EQ(std::ranges::count(version.standardOutput, '\n'), 1) << version.standardOutput;
+}
+
+TEST_F(CommandLine, HelpFitsEightyColumnsAndNamesEverySetting) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"},
+                                                    {"placeholder", "--help"},
+                                                    {"snapshot", "--help"},
+                                                    {"timeline", "--help"},
+                                                    {"render", "--help"},
+                                                    {"gallery", "--help"}}) {
+    const ProgramResult result = run(arguments);
+    ASSERT_EQ(result.exitStatus, 0) << arguments.front();
+    std::istringstream lines(result.standardOutput);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_LE(line.size(), 80u) << arguments.front() << ": " << line;
+  }
+  const std::string top = run({"--help"}).standardOutput;
+  for (const char* setting : {"PALLOWYN_GROUP_CONTAINER", "XDG_DATA_HOME", "HOME", "PALLOWYN_NOW",
+                              "TZ", "PALLOWYN_BUNDLE_RESOURCES"})
+    EXPECT_NE(top.find("\n  " + std::string(setting) + " "), std::string::npos) << setting;
+  EXPECT_NE(top.find("print a JSON\nreport"), std::string::npos) << top;
+  const std::string render = run({"render", "--help"}).standardOutput;
+  EXPECT_NE(render.find("Missing folders are created."), std::string::npos) << render;
+}
+
+TEST_F(CommandLine, EmptySettingsCountAsUnset) {
+  // An empty clock is the real one: today is not the stored 31 December 2026.
+  const ProgramResult clock = run({"snapshot"}, {{"PALLOWYN_NOW", ""}});
+  ASSERT_EQ(clock.exitStatus, 0) << clock.standardError;
+  EXPECT_NE(Json::parse(clock.standardOutput)["date"], "2026-12-31T11:00:00.000Z");
+
+  // An empty container is the default one under XDG_DATA_HOME, here the fixture's snapshot.
+  testsupport::TemporaryDirectory dataHome;
+  const std::filesystem::path defaultContainer =
+      dataHome.path() / "pallowyn" / "group-containers" / std::string(G::suiteName);
+  std::filesystem::create_directories(defaultContainer.parent_path());
+  std::filesystem::copy(container.path(), defaultContainer,
+                        std::filesystem::copy_options::recursive);
+  const ProgramResult stored = run({"snapshot"}, {{"PALLOWYN_GROUP_CONTAINER", ""},
+                                                  {"XDG_DATA_HOME", dataHome.path().string()}});
+  ASSERT_EQ(stored.exitStatus, 0) << stored.standardError;
+  EXPECT_EQ(Json::parse(stored.standardOutput)["displayState"], "inProgress");
 }
 
 TEST_F(CommandLine, MalformedClockOverrideIsAnError) {

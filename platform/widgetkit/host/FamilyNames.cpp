@@ -52,6 +52,12 @@ std::optional<WidgetFamily> familyNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<std::string> commandLineNames(const std::vector<WidgetFamily>& families) {
+  std::vector<std::string> names;
+  for (WidgetFamily family : families) names.emplace_back(commandLineName(family));
+  return names;
+}
+
 ui::Size displaySize(WidgetFamily family) {
   return defaultDevice().widgetSize(family).value_or(factsOf(family).size);
 }

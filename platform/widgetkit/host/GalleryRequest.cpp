@@ -100,14 +100,18 @@ Request installGalleryRequest(CLI::App& app, const HostedWidget& widget) {
       "Draw the widget gallery's page: name, description and a preview snapshot in "
       "every offered family, light and dark, as one picture <folder>/gallery.png");
   auto options = std::make_shared<GalleryOptions>();
-  command->add_option("--out", options->out, "Folder for gallery.png")->required();
-  command->add_option("--os", options->drawing.os,
-                      "System version, e.g. 16.4 (default: the newest)");
+  command->add_option("--out", options->out, "Folder for gallery.png; missing folders are created")
+      ->type_name("FOLDER")
+      ->required();
+  command
+      ->add_option("--os", options->drawing.os, "System version, e.g. 16.4 (default: the newest)")
+      ->type_name("VERSION");
   command
       ->add_option("--device", options->drawing.device,
-                   "Screen size in points of the phone: " + knownDeviceNames())
-      ->capture_default_str();
-  command->add_option("--scale", options->drawing.scale, "Pixels per point")->capture_default_str();
+                   "Screen size in points of the phone: " + knownDeviceNames() +
+                       " (default: " + options->drawing.device + ")")
+      ->type_name("NAME");
+  addScaleOption(*command, options->drawing.scale, "Pixels per point");
   return {command,
           [&widget, options](std::ostream& out) { return answerGallery(widget, *options, out); }};
 }

@@ -6,13 +6,11 @@
 #include <iterator>
 
 #include "widgetkit/host/FamilyNames.h"
+#include "widgetkit/host/UsageMessages.h"
 
 namespace widgetkit::host {
 
 namespace {
-
-// Past this the picture of a large widget needs hundreds of megabytes.
-constexpr double maximumScale = 10;
 
 std::optional<EntryRequest> requestNamed(std::string_view name) {
   for (EntryRequest request :
@@ -34,13 +32,13 @@ std::optional<ImageFormat> formatOfFile(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
-std::string familyChoices(const std::vector<WidgetFamily>& offered) {
-  std::string choices;
-  for (WidgetFamily family : offered) choices += std::string(commandLineName(family)) + "|";
-  return choices + "all";
-}
-
 }  // namespace
+
+std::string familyChoices(const std::vector<WidgetFamily>& offered) {
+  std::vector<std::string> names = commandLineNames(offered);
+  names.emplace_back("all");
+  return choiceList(names);
+}
 
 std::string_view schemeName(ui::ColorScheme scheme) {
   return scheme == ui::ColorScheme::dark ? "dark" : "light";
@@ -69,7 +67,7 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
   std::optional<EntryRequest> request = requestNamed(options.request);
   if (!request)
     return PlanError{"--request: \"" + options.request +
-                     "\" is no request; use placeholder, snapshot or timeline"};
+                     "\" is no request; use placeholder|snapshot|timeline"};
   plan.request = *request;
 
   std::optional<Device> device = deviceNamed(options.device);
@@ -109,8 +107,8 @@ std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
     return PlanError{"--os: \"" + options.os + "\" is no system version; write it as 17.0"};
 
   if (!std::isfinite(options.scale) || options.scale <= 0 || options.scale > maximumScale)
-    return PlanError{"--scale: " + std::to_string(options.scale) +
-                     " is out of range; use a number above 0 and at most 10"};
+    return PlanError{"--scale: " + shownNumber(options.scale) + " is out of range; " +
+                     std::string(scaleRangeText)};
   plan.scale = options.scale;
 
   if (options.out.empty() && options.tree.empty())

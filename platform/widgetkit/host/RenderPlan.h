@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -12,6 +13,11 @@
 #include "widgetkit/surface/Device.h"
 
 namespace widgetkit::host {
+
+// The pixels per point that a picture may have, in words for the user: past 10 the picture of
+// a large widget needs hundreds of megabytes.
+inline constexpr double maximumScale = 10;
+inline constexpr std::string_view scaleRangeText = "use a number above 0 and at most 10";
 
 // The render request's options as given on the command line.
 struct RenderOptions {
@@ -56,6 +62,9 @@ struct PlanError {
 // Touches no file.
 std::variant<RenderPlan, PlanError> planRender(const RenderOptions& options,
                                                const std::vector<WidgetFamily>& offered);
+
+// "small|medium|large|all": what --family admits for the offered families.
+std::string familyChoices(const std::vector<WidgetFamily>& offered);
 
 // "small-light": the file name stem of a picture.
 std::string pictureName(WidgetFamily family, ui::ColorScheme scheme);

@@ -15,12 +15,6 @@ namespace widgetkit::host {
 
 namespace {
 
-std::string familyHelp(const HostedWidget& widget) {
-  std::string choices;
-  for (WidgetFamily family : widget.families) choices += std::string(commandLineName(family)) + "|";
-  return "Widget family: " + choices + "all";
-}
-
 void checkWritable(const RenderPlan& plan) {
   for (const PlannedPicture& picture : plan.pictures)
     for (const auto& path : {picture.image, picture.tree})
@@ -91,27 +85,41 @@ Request installRenderRequest(CLI::App& app, const HostedWidget& widget) {
   CLI::App* command =
       app.add_subcommand("render", "Draw the entry of a request as the home screen shows it");
   auto options = std::make_shared<RenderOptions>();
-  command->add_option("--request", options->request, "Entry to draw: placeholder|snapshot|timeline")
-      ->capture_default_str();
-  command->add_option("--family", options->family, familyHelp(widget))->capture_default_str();
-  command->add_option("--scheme", options->scheme, "Colour scheme: light|dark|all")
-      ->capture_default_str();
-  command->add_option("--os", options->os,
-                      "System version, e.g. 16.4; from 17.0 on the widget gets a container "
-                      "background and content margins (default: the newest, " +
-                          versionText(newestOperatingSystemVersion) + ")");
+  command
+      ->add_option("--request", options->request,
+                   "Entry to draw (default: " + options->request + ")")
+      ->type_name("placeholder|snapshot|timeline");
+  command
+      ->add_option(
+          "--family", options->family,
+          "Widget family; all draws each family the home screen has a place for (default: " +
+              options->family + ")")
+      ->type_name(familyChoices(widget.families));
+  command
+      ->add_option("--scheme", options->scheme, "Colour scheme (default: " + options->scheme + ")")
+      ->type_name("light|dark|all");
+  command
+      ->add_option("--os", options->os,
+                   "System version, e.g. 16.4; from 17.0 on the widget gets a container "
+                   "background and content margins (default: the newest, " +
+                       versionText(newestOperatingSystemVersion) + ")")
+      ->type_name("VERSION");
   command
       ->add_option("--device", options->device,
-                   "Screen size in points of the phone: " + knownDeviceNames())
-      ->capture_default_str();
-  command->add_option("--scale", options->scale, "Pixels per point of a PNG")
-      ->capture_default_str();
-  command->add_option("--out", options->out,
-                      "The picture: a .png or .svg file; a folder of <family>-<scheme>.png when "
-                      "--family or --scheme is all");
-  command->add_option("--tree", options->tree,
-                      "The laid-out tree as JSON: a file; a folder of <family>-<scheme>.json when "
-                      "--family or --scheme is all");
+                   "Screen size in points of the phone: " + knownDeviceNames() +
+                       " (default: " + options->device + ")")
+      ->type_name("NAME");
+  addScaleOption(*command, options->scale, "Pixels per point of a PNG");
+  command
+      ->add_option("--out", options->out,
+                   "The picture: a .png or .svg file; a folder of <family>-<scheme>.png when "
+                   "--family or --scheme is all. Missing folders are created.")
+      ->type_name("FILE.png|FILE.svg|FOLDER");
+  command
+      ->add_option("--tree", options->tree,
+                   "The laid-out tree as JSON: a file; a folder of <family>-<scheme>.json when "
+                   "--family or --scheme is all. Missing folders are created.")
+      ->type_name("FILE.json|FOLDER");
   return {command, [&widget, options](std::ostream& out) {
             std::variant<RenderPlan, PlanError> plan = planRender(*options, widget.families);
             if (const PlanError* error = std::get_if<PlanError>(&plan))

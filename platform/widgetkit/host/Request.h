@@ -41,6 +41,10 @@ struct ContextOptions {
 std::shared_ptr<ContextOptions> addContextOptions(CLI::App& command, const HostedWidget& widget,
                                                   bool allowPreview);
 
+// Adds --scale, the pixels per point of a picture; it admits only numbers, which the render
+// plan then checks for range.
+CLI::Option* addScaleOption(CLI::App& command, double& scale, const std::string& description);
+
 // The context the host hands the provider for those options.
 TimelineProviderContext providerContext(const ContextOptions& options);
 
