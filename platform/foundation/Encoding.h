@@ -3,18 +3,19 @@
 // Keyed encoding in the platform's Codable manner.
 //
 // An Encodable type has `void encode(foundation::Encoder&) const`; keys are written in the order
-// encoded. Encodable kinds: std::string, bool, std::int64_t, double, std::vector<T> and
-// Encodable types.
+// encoded. Encodable kinds: std::string (and whatever converts to a std::string_view), bool,
+// std::int64_t, double, ranges of them (std::vector, views) and Encodable types. Values go to a
+// JSONWriter as they are encoded; nothing is gathered on the way.
 
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
-#include "detail/JsonNode.h"
+#include "JSONWriter.h"
 
 namespace foundation {
 
@@ -22,21 +23,25 @@ struct EncodingError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class Encoder;
-
 namespace detail {
 template <class T>
-void encodeValue(JsonNode slot, const T& value);
+void encodeValue(JSONWriter& writer, const T& value);
+}
+
+// Keys given as text, for objects whose keys are no enumeration.
+inline std::string_view stringValue(std::string_view key) {
+  return key;
 }
 
 template <class Key>
 class KeyedEncodingContainer {
  public:
-  explicit KeyedEncodingContainer(detail::JsonNode object) : object_(object) {}
+  explicit KeyedEncodingContainer(JSONWriter& writer) : writer_(&writer) {}
 
   template <class T>
   void encode(const T& value, Key key) {
-    detail::encodeValue(detail::memberSlot(object_, stringValue(key)), value);
+    writer_->key(stringValue(key));
+    detail::encodeValue(*writer_, value);
   }
 
   // An absent value writes no key (and no null).
@@ -46,45 +51,58 @@ class KeyedEncodingContainer {
   }
 
  private:
-  detail::JsonNode object_;
+  JSONWriter* writer_;
 };
 
+// Handed to a value's `encode`: the value's object is begun by the first `container` call and
+// ended when `encode` returns; a value that asks for no container encodes as null. Containers
+// are used only while that `encode` runs.
 class Encoder {
  public:
-  explicit Encoder(detail::JsonNode slot) : slot_(slot) {}
-
   template <class Key>
   KeyedEncodingContainer<Key> container() {
-    detail::makeObject(slot_);
-    return KeyedEncodingContainer<Key>(slot_);
+    if (!opened_) writer_->startObject();
+    opened_ = true;
+    return KeyedEncodingContainer<Key>(*writer_);
   }
 
  private:
-  detail::JsonNode slot_;
+  template <class T>
+  friend void detail::encodeValue(JSONWriter& writer, const T& value);
+
+  explicit Encoder(JSONWriter& writer) : writer_(&writer) {}
+  void finish() {
+    if (opened_) {
+      writer_->endObject();
+    } else {
+      writer_->null();
+    }
+  }
+
+  JSONWriter* writer_;
+  bool opened_ = false;
 };
 
 namespace detail {
 
 template <class T>
-void encodeValue(JsonNode slot, const T& value) {
+void encodeValue(JSONWriter& writer, const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
-    assignBool(slot, value);
+    writer.boolean(value);
   } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-    assignString(slot, value);
+    writer.string(value);
   } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    assignInt64(slot, value);
+    writer.integer(value);
   } else if constexpr (std::is_same_v<T, double>) {
-    assignDouble(slot, value);
-  } else if constexpr (requires {
-                         typename T::value_type;
-                         value.begin();
-                         value.end();
-                       }) {
-    makeArray(slot);
-    for (const auto& element : value) encodeValue(appendSlot(slot), element);
+    writer.real(value);
+  } else if constexpr (std::ranges::range<const T>) {
+    writer.startArray();
+    for (const auto& element : value) encodeValue(writer, element);
+    writer.endArray();
   } else {
-    Encoder encoder(slot);
+    Encoder encoder(writer);
     value.encode(encoder);
+    encoder.finish();
   }
 }
 
