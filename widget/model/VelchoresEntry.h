@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "foundation/Date.h"
@@ -22,8 +24,12 @@ struct VelchoresEntry {
   TodayWidgetLabels labels;
   bool vacationMode = false;
 
-  // Every task once: those not done first, then those done, each group in stored order.
-  std::vector<VelchoreItem> orderedTasks() const;
+  // Every task once: those not done first, then those done, each group in stored order; or
+  // only the first `count` of them, without copying the rest.
+  std::vector<VelchoreItem> orderedTasks(
+      std::size_t count = std::numeric_limits<std::size_t>::max()) const;
+  // The same order as positions in `tasks`, for reading the tasks in place.
+  std::vector<std::size_t> displayOrder() const;
 
   // The first of these tests that holds: no data, not fresh, vacation, total 0, total below 1
   // (in progress), to-do 0 (all done), done 0 (not started); else in progress. Only the flags

@@ -140,11 +140,8 @@ ui::View VelchoresWidgetEntryView::largeCountRow() const {
 
 // Contract: a two-way choice, branch 0 the list and branch 1 a Spacer when there are no tasks.
 ui::View VelchoresWidgetEntryView::largeTaskList() const {
-  std::vector<VelchoreItem> visible = entry.orderedTasks();
-  const auto hiddenCount = static_cast<std::int64_t>(
-      visible.size() > largeRowLimit ? visible.size() - largeRowLimit : 0);
-  if (visible.size() > largeRowLimit)
-    visible.erase(visible.begin() + static_cast<std::ptrdiff_t>(largeRowLimit), visible.end());
+  const std::vector<VelchoreItem> visible = entry.orderedTasks(largeRowLimit);
+  const auto hiddenCount = static_cast<std::int64_t>(entry.tasks.size() - visible.size());
   return ui::ifElse(
       !visible.empty(),
       [&] {

@@ -100,10 +100,8 @@ ui::View VelchoresWidgetEntryView::mediumHeaderChip() const {
 }
 
 ui::View VelchoresWidgetEntryView::mediumTaskList(std::int64_t limit) const {
-  std::vector<VelchoreItem> kept = entry.orderedTasks();
-  const auto count = static_cast<std::size_t>(std::max<std::int64_t>(limit, 0));
-  if (kept.size() > count)
-    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(count), kept.end());
+  const std::vector<VelchoreItem> kept =
+      entry.orderedTasks(static_cast<std::size_t>(std::max<std::int64_t>(limit, 0)));
   // No tasks: no element at all, so the container adds neither a child nor its spacing.
   return ui::ifThen(!kept.empty(), [&] {
     return ui::VStack(
