@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "SnapshotContainer.h"
 #include "foundation/JSONEncoder.h"
 #include "model/VelchoresEntry+Description.h"
+#include "widgetkit/host/JSONPrinter.h"
 
 namespace {
 
@@ -19,7 +21,14 @@ using G = VelchoresWidgetGroup;
 
 // Entries are not comparable; their printed form covers every field but the date.
 std::string described(const VelchoresEntry& entry) {
-  return foundation::iso8601(entry.date) + " " + hostDescription(entry).dump();
+  std::ostringstream out;
+  widgetkit::host::JSONPrinter printer(out);
+  printer.startObject();
+  foundation::KeyedEncodingContainer<std::string_view> fields(printer);
+  hostDescription(entry, fields);
+  printer.endObject();
+  printer.finish();
+  return foundation::iso8601(entry.date) + " " + out.str();
 }
 
 const TimelineProviderContext contexts[] = {

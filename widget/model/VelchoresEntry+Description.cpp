@@ -1,38 +1,26 @@
 #include "model/VelchoresEntry+Description.h"
 
+#include <cstddef>
+#include <ranges>
 #include <string>
 #include <vector>
 
-#include "foundation/JSONEncoder.h"
-
-namespace {
-
-template <class Value>
-nlohmann::ordered_json encoded(const Value& value) {
-  return nlohmann::ordered_json::parse(foundation::JSONEncoder().encode(value));
-}
-
-nlohmann::ordered_json taskList(const std::vector<VelchoreItem>& tasks) {
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const VelchoreItem& task : tasks) list.push_back(encoded(task));
-  return list;
-}
-
-}  // namespace
-
-nlohmann::ordered_json hostDescription(const VelchoresEntry& entry) {
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  json["todo"] = entry.todo;
-  json["total"] = entry.total;
-  json["done"] = entry.done;
-  json["isFresh"] = entry.isFresh;
-  json["hasData"] = entry.hasData;
-  json["vacationMode"] = entry.vacationMode;
-  json["tasks"] = taskList(entry.tasks);
-  json["orderedTasks"] = taskList(entry.orderedTasks());
-  json["labels"] = encoded(entry.labels);
-  json["displayState"] = std::string(caseName(entry.displayState()));
-  json["progressTotal"] = entry.progressTotal();
-  json["doneFraction"] = entry.doneFraction();
-  return json;
+void hostDescription(const VelchoresEntry& entry,
+                     foundation::KeyedEncodingContainer<std::string_view>& json) {
+  // The display order is a list of positions; the tasks are written from where they stand.
+  const std::vector<std::size_t> order = entry.displayOrder();
+  const auto orderedTasks =
+      order | std::views::transform([&](std::size_t at) -> const auto& { return entry.tasks[at]; });
+  json.encode(entry.todo, "todo");
+  json.encode(entry.total, "total");
+  json.encode(entry.done, "done");
+  json.encode(entry.isFresh, "isFresh");
+  json.encode(entry.hasData, "hasData");
+  json.encode(entry.vacationMode, "vacationMode");
+  json.encode(entry.tasks, "tasks");
+  json.encode(orderedTasks, "orderedTasks");
+  json.encode(entry.labels, "labels");
+  json.encode(caseName(entry.displayState()), "displayState");
+  json.encode(entry.progressTotal(), "progressTotal");
+  json.encode(entry.doneFraction(), "doneFraction");
 }

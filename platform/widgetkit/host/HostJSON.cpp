@@ -1,38 +1,58 @@
 #include "widgetkit/host/HostJSON.h"
 
+#include "widgetkit/host/JSONPrinter.h"
+
 namespace widgetkit::host {
 
-nlohmann::ordered_json entryJSON(const HostedEntry& entry) {
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  json["date"] = foundation::iso8601(entry.date);
-  const nlohmann::ordered_json description = entry.describe ? entry.describe() : nullptr;
-  if (description.is_object())
-    for (const auto& [key, value] : description.items())
-      if (key != "date") json[key] = value;
-  return json;
+void writeEntry(foundation::JSONWriter& writer, const HostedEntry& entry) {
+  writer.startObject();
+  writer.key("date");
+  writer.string(foundation::iso8601(entry.date));
+  if (entry.describe) {
+    EntryDescription fields(writer);
+    entry.describe(fields);
+  }
+  writer.endObject();
 }
 
-nlohmann::ordered_json policyJSON(const TimelineReloadPolicy& policy) {
+void writePolicy(foundation::JSONWriter& writer, const TimelineReloadPolicy& policy) {
   switch (policy.kind()) {
     case TimelineReloadPolicy::Kind::atEnd:
-      return "atEnd";
+      writer.string("atEnd");
+      return;
     case TimelineReloadPolicy::Kind::never:
-      return "never";
+      writer.string("never");
+      return;
     case TimelineReloadPolicy::Kind::after:
       break;
   }
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  json["after"] = foundation::iso8601(*policy.date());
-  return json;
+  writer.startObject();
+  writer.key("after");
+  writer.string(foundation::iso8601(*policy.date()));
+  writer.endObject();
 }
 
-nlohmann::ordered_json timelineJSON(const HostedTimeline& timeline) {
-  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-  for (const HostedEntry& entry : timeline.entries) entries.push_back(entryJSON(entry));
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  json["entries"] = std::move(entries);
-  json["policy"] = policyJSON(timeline.policy);
-  return json;
+void writeTimeline(foundation::JSONWriter& writer, const HostedTimeline& timeline) {
+  writer.startObject();
+  writer.key("entries");
+  writer.startArray();
+  for (const HostedEntry& entry : timeline.entries) writeEntry(writer, entry);
+  writer.endArray();
+  writer.key("policy");
+  writePolicy(writer, timeline.policy);
+  writer.endObject();
+}
+
+void printEntry(std::ostream& out, const HostedEntry& entry) {
+  JSONPrinter printer(out);
+  writeEntry(printer, entry);
+  printer.finish();
+}
+
+void printTimeline(std::ostream& out, const HostedTimeline& timeline) {
+  JSONPrinter printer(out);
+  writeTimeline(printer, timeline);
+  printer.finish();
 }
 
 std::string printedDocument(const nlohmann::ordered_json& document) {

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/Date.h"
+#include "foundation/Encoding.h"
 #include "view/Text.h"
 #include "view/View.h"
 #include "widgetkit/TimelineProviderContext.h"
@@ -17,11 +16,16 @@
 
 namespace widgetkit::host {
 
+// Where a widget writes its entry's fields, after the host's own "date": one key and its value
+// at a time, as they are printed.
+using EntryDescription = foundation::KeyedEncodingContainer<std::string_view>;
+
 // An entry as the host keeps it, whatever the widget's entry type: its date and the JSON form
-// that the widget gives its entries (see hostDescription in HostedWidgets.h), made on demand.
+// that the widget gives its entries (see hostDescription in HostedWidgets.h), written only when
+// a request prints it.
 struct HostedEntry {
   foundation::Date date;
-  std::function<nlohmann::ordered_json()> describe;
+  std::function<void(EntryDescription&)> describe;
   // Calls the configuration's content closure with the entry; empty when it makes no view.
   std::function<ui::View()> content;
 };

@@ -16,11 +16,13 @@
 namespace widgetkit::host {
 
 // The host prints entries as JSON. A widget's entry type supplies its JSON form with a free
-// function `nlohmann::ordered_json hostDescription(const Entry&)`, found by argument-dependent
-// lookup; the date is the host's own and needs no mention there.
+// function `void hostDescription(const Entry&, EntryDescription&)`, found by argument-dependent
+// lookup, which encodes the entry's fields in the order they are to be printed. The "date" is
+// the host's own, written before them; the description writes no key of that name.
 template <class Entry>
-concept DescribedEntry = TimelineEntry<Entry> && requires(const Entry& entry) {
-  { hostDescription(entry) } -> std::convertible_to<nlohmann::ordered_json>;
+concept DescribedEntry = TimelineEntry<Entry> &&
+    requires(const Entry& entry, EntryDescription& description) {
+  hostDescription(entry, description);
 };
 
 // Collects the answer of one request made through a completion handler.
@@ -46,11 +48,12 @@ class RequestAnswer {
 
 template <DescribedEntry Entry, class Content>
 HostedEntry hostedEntry(Entry entry, const Content& content) {
-  // The entry is kept once for both closures; its JSON form is made only by the requests that
-  // print it, since drawing never needs it.
+  // The entry is kept once for both closures; its JSON form is written only by the requests
+  // that print it, since drawing never needs it.
   auto kept = std::make_shared<const Entry>(std::move(entry));
-  HostedEntry hosted{
-      kept->date, [kept] { return nlohmann::ordered_json(hostDescription(*kept)); }, {}};
+  HostedEntry hosted{kept->date,
+                     [kept](EntryDescription& description) { hostDescription(*kept, description); },
+                     {}};
   // The host draws what the closure makes only when that is a view; it calls the closure
   // afresh for every drawing, and the closure makes its own copy of the entry.
   if constexpr (std::convertible_to<std::invoke_result_t<const Content&, const Entry&>, ui::View>)

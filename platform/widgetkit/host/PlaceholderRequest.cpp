@@ -7,7 +7,7 @@ Request installPlaceholderRequest(CLI::App& app, const HostedWidget& widget) {
   CLI::App* command = app.add_subcommand("placeholder", "Print the placeholder entry");
   auto options = addContextOptions(*command, widget, /*allowPreview=*/true);
   return {command, [&widget, options](std::ostream& out) {
-            out << printedDocument(entryJSON(widget.placeholder(providerContext(*options))));
+            printEntry(out, widget.placeholder(providerContext(*options)));
             return 0;
           }};
 }

@@ -7,7 +7,7 @@ Request installSnapshotRequest(CLI::App& app, const HostedWidget& widget) {
   CLI::App* command = app.add_subcommand("snapshot", "Print the current entry");
   auto options = addContextOptions(*command, widget, /*allowPreview=*/true);
   return {command, [&widget, options](std::ostream& out) {
-            out << printedDocument(entryJSON(widget.snapshot(providerContext(*options))));
+            printEntry(out, widget.snapshot(providerContext(*options)));
             return 0;
           }};
 }

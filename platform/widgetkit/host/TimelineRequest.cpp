@@ -8,7 +8,7 @@ Request installTimelineRequest(CLI::App& app, const HostedWidget& widget) {
       app.add_subcommand("timeline", "Print the timeline and when the host asks for the next");
   auto options = addContextOptions(*command, widget, /*allowPreview=*/false);
   return {command, [&widget, options](std::ostream& out) {
-            out << printedDocument(timelineJSON(widget.timeline(providerContext(*options))));
+            printTimeline(out, widget.timeline(providerContext(*options)));
             return 0;
           }};
 }

@@ -3,9 +3,8 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/Date.h"
+#include "foundation/Encoding.h"
 #include "widgetkit/StaticConfiguration.h"
 #include "widgetkit/Widget.h"
 
@@ -17,8 +16,9 @@ struct NoteEntry {
   std::string note;
 };
 
-inline nlohmann::ordered_json hostDescription(const NoteEntry& entry) {
-  return {{"note", entry.note}};
+inline void hostDescription(const NoteEntry& entry,
+                            foundation::KeyedEncodingContainer<std::string_view>& json) {
+  json.encode(entry.note, "note");
 }
 
 // How many times each request calls its completion; 1 is the rule.

@@ -95,14 +95,30 @@ TEST(Host, DrawingAContentThatMakesNoViewIsAnErrorAndWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
+std::string printedPolicy(const TimelineReloadPolicy& policy) {
+  std::ostringstream out;
+  widgetkit::host::printTimeline(out, {{}, policy});
+  return out.str();
+}
+
 TEST(HostJSON, ReloadPolicies) {
-  EXPECT_EQ(widgetkit::host::policyJSON(TimelineReloadPolicy::atEnd()), "atEnd");
-  EXPECT_EQ(widgetkit::host::policyJSON(TimelineReloadPolicy::never()), "never");
-  EXPECT_EQ(widgetkit::host::policyJSON(TimelineReloadPolicy::after(foundation::Date{1.5})),
-            Json::parse(R"({"after":"1970-01-01T00:00:01.500Z"})"));
+  EXPECT_EQ(printedPolicy(TimelineReloadPolicy::atEnd()),
+            "{\n  \"entries\": [],\n  \"policy\": \"atEnd\"\n}\n");
+  EXPECT_EQ(printedPolicy(TimelineReloadPolicy::never()),
+            "{\n  \"entries\": [],\n  \"policy\": \"never\"\n}\n");
+  EXPECT_EQ(printedPolicy(TimelineReloadPolicy::after(foundation::Date{1.5})),
+            "{\n  \"entries\": [],\n  \"policy\": {\n    \"after\": "
+            "\"1970-01-01T00:00:01.500Z\"\n  }\n}\n");
   EXPECT_FALSE(TimelineReloadPolicy::never().date().has_value());
   EXPECT_NE(TimelineReloadPolicy::after(foundation::Date{1}),
             TimelineReloadPolicy::after(foundation::Date{2}));
+}
+
+// Entries without a description print their date alone.
+TEST(HostJSON, AnEntryWithoutDescriptionIsItsDate) {
+  std::ostringstream out;
+  widgetkit::host::printEntry(out, {foundation::Date{2}, {}, {}});
+  EXPECT_EQ(out.str(), "{\n  \"date\": \"1970-01-01T00:00:02.000Z\"\n}\n");
 }
 
 TEST(HostJSON, PrintingReplacesBytesThatAreNoUTF8) {
