@@ -1,0 +1,227 @@
+// What a user pays for one host request: the built extension started as a process, loading the
+// snapshot, printing its answer into a sink (/dev/null), and ending. Each iteration also runs
+// the floor, `request_floor`: a process that only reads the same preferences file and writes
+// as many bytes to the same sink. The machine is shared and noisy, so the figures to compare
+// are the ratios to that floor, measured in the same run.
+//
+// Peak memory is the kernel's high-water mark of each process (wait4), which never falls below
+// this benchmark's own resident size of a few MiB. Snapshots are binary preferences files, as the
+// app writes them. Non-ASCII titles (one "ü" each) make the whole tasks text a UTF-16 string in the
+// file.
+//
+// Targets: 100,000 non-ASCII tasks, `timeline`, at most 4 times the floor's time and peak
+// memory (100 ms and 60 MB on the build machine); 1,000,000 tasks at most 1 s and 450 MB,
+// linear in the tasks from 1,000 on; a typical day (8 tasks), `snapshot`, at most 5 ms.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "VelchoresWidgetGroup.h"
+#include "foundation/JSONEncoder.h"
+#include "model/TodayWidgetLabels.h"
+#include "support/PreferencesFile.h"
+#include "support/TemporaryDirectory.h"
+
+extern char** environ;
+
+namespace {
+
+using G = VelchoresWidgetGroup;
+constexpr std::int64_t berlinDayStartMs = 1'798'671'600'000;
+const char* const requestNames[] = {"snapshot", "timeline"};
+
+std::string tasksText(std::int64_t count, bool nonAscii) {
+  const char* chores[] = {
+      "Vacuum living room", "Clean kitchen counters", "Laundry",           "Wipe bathroom mirror",
+      "Water the plants",   "Take out recycling",     "Change bed sheets", "Mop hallway"};
+  std::string text = "[";
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (i > 0) text += ',';
+    text += R"({"title":")";
+    text += chores[i % 8];
+    if (count > 8) text += " in room " + std::to_string(i);
+    if (nonAscii) text += " \u00fc";
+    text += R"(","done":)";
+    text += (i % 3 == 0) ? "true}" : "false}";
+  }
+  return text + "]";
+}
+
+std::string allLabelsText() {
+  TodayWidgetLabels labels;
+  labels.countLeft = "5 of 8 left";
+  labels.estimateChip = "~45 min";
+  return foundation::JSONEncoder().encode(labels);
+}
+
+// One container per snapshot, written once and kept for the whole run. A forked child writes
+// it: a spawned process's peak memory starts from its parent's (the kernel carries it over at
+// exec), so this process stays as small as it can.
+const std::filesystem::path& containerFor(std::int64_t count, bool nonAscii) {
+  static std::map<std::pair<std::int64_t, bool>, std::unique_ptr<testsupport::TemporaryDirectory>>
+      containers;
+  auto& slot = containers[{count, nonAscii}];
+  if (!slot) {
+    slot = std::make_unique<testsupport::TemporaryDirectory>();
+    const pid_t writer = fork();
+    if (writer == 0) {
+      testsupport::writePreferences(slot->path(), G::suiteName,
+                                    {{std::string(G::totalKey), {count}},
+                                     {std::string(G::todoKey), {count - count / 3}},
+                                     {std::string(G::doneKey), {count / 3}},
+                                     {std::string(G::dayStartKey), {berlinDayStartMs}},
+                                     {std::string(G::vacationKey), {false}},
+                                     {std::string(G::tasksJsonKey), {tasksText(count, nonAscii)}},
+                                     {std::string(G::labelsJsonKey), {allLabelsText()}}},
+                                    testsupport::PlistFormat::binary);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+  }
+  return slot->path();
+}
+
+struct Finished {
+  bool succeeded = false;
+  double seconds = 0;
+  double peakMiB = 0;
+};
+
+// Starts the program with our environment and `extra`, its standard output on `sink`, and
+// waits for it: the wall time from spawn to reaping, and the peak resident memory.
+Finished run(std::vector<std::string> arguments, const std::vector<std::string>& extra,
+             const char* sink) {
+  std::vector<std::string> environment = extra;
+  for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+  std::vector<char*> argv, envp;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, sink, O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  Finished finished;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+      finished.seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      finished.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      finished.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
+    }
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return finished;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Arguments: tasks, non-ASCII titles (0 or 1), request (0 snapshot, 1 timeline).
+void wholeRequest(benchmark::State& state) {
+  const std::int64_t count = state.range(0);
+  const bool nonAscii = state.range(1) != 0;
+  const std::string request = requestNames[state.range(2)];
+  const std::filesystem::path& container = containerFor(count, nonAscii);
+  const std::vector<std::string> environment = {"PALLOWYN_GROUP_CONTAINER=" + container.string(),
+                                                "PALLOWYN_NOW=2026-12-31T09:30:00Z",
+                                                "TZ=Europe/Berlin"};
+  const std::vector<std::string> requestArguments = {PALLOWYN_EXECUTABLE, request};
+
+  // The answer's size, for the floor to write as much.
+  const testsupport::TemporaryDirectory scratch;
+  const std::string answer = (scratch.path() / "answer.json").string();
+  if (!run(requestArguments, environment, answer.c_str()).succeeded) {
+    state.SkipWithError("the request failed");
+    return;
+  }
+  const std::uintmax_t answerBytes = std::filesystem::file_size(answer);
+  const std::filesystem::path preferences = testsupport::preferencesPath(container, G::suiteName);
+  const std::vector<std::string> floorArguments = {PALLOWYN_FLOOR_EXECUTABLE, preferences.string(),
+                                                   std::to_string(answerBytes)};
+
+  std::vector<double> times, floorTimes;
+  double peak = 0, floorPeak = 0;
+  for (auto _ : state) {
+    const Finished answered = run(requestArguments, environment, "/dev/null");
+    const Finished floor = run(floorArguments, {}, "/dev/null");
+    if (!answered.succeeded || !floor.succeeded) {
+      state.SkipWithError("a process failed");
+      return;
+    }
+    state.SetIterationTime(answered.seconds);
+    times.push_back(answered.seconds);
+    floorTimes.push_back(floor.seconds);
+    peak = std::max(peak, answered.peakMiB);
+    floorPeak = std::max(floorPeak, floor.peakMiB);
+  }
+  const double ms = median(times) * 1e3, floorMs = median(floorTimes) * 1e3;
+  state.SetLabel(request + (nonAscii ? ", non-ASCII" : ", ASCII"));
+  state.counters["median_ms"] = ms;
+  state.counters["floor_ms"] = floorMs;
+  state.counters["time_ratio"] = ms / floorMs;
+  state.counters["peak_MiB"] = peak;
+  state.counters["floor_MiB"] = floorPeak;
+  state.counters["peak_ratio"] = peak / floorPeak;
+  state.counters["us_per_task"] = ms * 1e3 / static_cast<double>(count);
+  state.counters["answer_MB"] = static_cast<double>(answerBytes) / 1e6;
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(preferences)) / 1e6;
+}
+
+void requestSizes(benchmark::internal::Benchmark* bench, std::int64_t count, int iterations) {
+  for (int nonAscii : {0, 1})
+    for (int request : {0, 1}) bench->Args({count, nonAscii, request});
+  bench->Iterations(iterations);
+}
+
+}  // namespace
+
+// Iterations fall with the size so that the whole run stays within a minute or two.
+BENCHMARK(wholeRequest)
+    ->Name("wholeRequest/typical")
+    ->ArgNames({"tasks", "nonascii", "request"})
+    ->Apply([](benchmark::internal::Benchmark* bench) { requestSizes(bench, 8, 100); })
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeRequest)
+    ->Name("wholeRequest/thousand")
+    ->ArgNames({"tasks", "nonascii", "request"})
+    ->Apply([](benchmark::internal::Benchmark* bench) { requestSizes(bench, 1'000, 50); })
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeRequest)
+    ->Name("wholeRequest/hundredThousand")
+    ->ArgNames({"tasks", "nonascii", "request"})
+    ->Apply([](benchmark::internal::Benchmark* bench) { requestSizes(bench, 100'000, 15); })
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeRequest)
+    ->Name("wholeRequest/million")
+    ->ArgNames({"tasks", "nonascii", "request"})
+    ->Apply([](benchmark::internal::Benchmark* bench) { requestSizes(bench, 1'000'000, 3); })
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
