@@ -32,4 +32,16 @@ TEST(OrderedTasks, NotDoneFirstThenDoneEachInStoredOrder) {
   }
 }
 
+// The layouts show the first rows only; positions and prefixes follow the same order.
+TEST(OrderedTasks, PositionsAndPrefixesFollowTheDisplayOrder) {
+  VelchoresEntry entry;
+  entry.tasks = {{"A", true}, {"B", false}, {"C", true}, {"D", false}, {"E", false}};
+  EXPECT_EQ(entry.displayOrder(), (std::vector<std::size_t>{1, 3, 4, 0, 2}));
+  EXPECT_EQ(entry.orderedTasks(2), (std::vector<VelchoreItem>{{"B", false}, {"D", false}}));
+  EXPECT_EQ(entry.orderedTasks(4).back(), (VelchoreItem{"A", true}));
+  EXPECT_EQ(entry.orderedTasks(0), std::vector<VelchoreItem>{});
+  EXPECT_EQ(entry.orderedTasks(99), entry.orderedTasks());
+  EXPECT_EQ(VelchoresEntry{}.displayOrder(), std::vector<std::size_t>{});
+}
+
 }  // namespace
