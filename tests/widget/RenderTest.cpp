@@ -187,16 +187,20 @@ TEST(Render, DeviceAndScaleSetThePictureSize) {
   }
 }
 
-TEST(Render, WritesAnSVGInPoints) {
+// A browser shows the SVG at the widget's size: one CSS pixel a point.
+TEST(Render, WritesAnSVGInCSSPixelsAtTheWidgetsSizeInPoints) {
   testsupport::TemporaryDirectory folder;
   const fs::path out = folder.path() / "medium.svg";
   const ProgramResult result =
       runOn("all-done", {"render", "--family", "medium", "--out", out.string()});
   ASSERT_EQ(result.exitStatus, 0) << result.standardError;
   const std::string svg = fileText(out);
-  EXPECT_NE(svg.find("<svg"), std::string::npos);
-  EXPECT_NE(svg.find("338"), std::string::npos);
-  EXPECT_NE(svg.find("158"), std::string::npos);
+  const std::size_t root = svg.find("<svg");
+  ASSERT_NE(root, std::string::npos);
+  const std::string element = svg.substr(root, svg.find('>', root) - root);
+  EXPECT_NE(element.find(" width=\"338px\""), std::string::npos) << element;
+  EXPECT_NE(element.find(" height=\"158px\""), std::string::npos) << element;
+  EXPECT_NE(element.find(" viewBox=\"0 0 338 158\""), std::string::npos) << element;
 }
 
 TEST(Render, TheTreeShowsTheRootViewsTwoBranches) {

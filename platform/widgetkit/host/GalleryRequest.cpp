@@ -73,8 +73,8 @@ int answerGallery(const HostedWidget& widget, const GalleryOptions& options, std
       contactSheet(widget.galleryDisplayName, widget.galleryDescription, rows, measurer, localize));
 
   if (std::optional<std::string> failure = writeAllOrNone(
-          {{sheetPath, [sheet, &fonts, scale = plan.scale](const std::filesystem::path& path) {
-              return writePicture(*sheet, ImageFormat::png, scale, path, fonts);
+          {{sheetPath, [sheet, &fonts, scale = plan.scale](foundation::TemporaryFile& file) {
+              return writePicture(*sheet, ImageFormat::png, scale, file, fonts);
             }}}))
     throw UsageError(*failure);
 

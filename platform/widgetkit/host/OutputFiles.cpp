@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 namespace widgetkit::host {
@@ -58,17 +57,18 @@ std::optional<std::string> unwritableReason(const fs::path& path) {
 
 std::optional<std::string> writeAllOrNone(const std::vector<PendingFile>& files) {
   std::vector<fs::path> madeFolders;
-  std::vector<fs::path> temporaries;
-  std::error_code ignored;
+  // Destroying a temporary file that was never committed removes it.
+  std::vector<foundation::TemporaryFile> temporaries;
+  temporaries.reserve(files.size());
   auto undo = [&](std::string message) {
-    for (const fs::path& temporary : temporaries) fs::remove(temporary, ignored);
+    temporaries.clear();
+    std::error_code ignored;
     for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder)
       fs::remove(*folder, ignored);  // only removes a folder that is still empty
     return std::optional<std::string>(std::move(message));
   };
 
-  for (std::size_t index = 0; index < files.size(); ++index) {
-    const PendingFile& file = files[index];
+  for (const PendingFile& file : files) {
     if (std::optional<std::string> reason = unwritableReason(file.path))
       return undo("cannot write " + quoted(file.path) + ": " + *reason);
     for (const fs::path& folder : missingFolders(folderOf(file.path))) {
@@ -77,32 +77,26 @@ std::optional<std::string> writeAllOrNone(const std::vector<PendingFile>& files)
         return undo("cannot make the folder " + quoted(folder) + ": " + error.message());
       madeFolders.push_back(folder);
     }
-    const fs::path temporary =
-        folderOf(file.path) / ("." + file.path.filename().string() + ".partial-" +
-                               std::to_string(::getpid()) + "-" + std::to_string(index));
-    temporaries.push_back(temporary);
-    if (!file.write(temporary) || !fs::is_regular_file(temporary, ignored))
-      return undo("cannot write " + quoted(file.path));
+    foundation::TemporaryFile& temporary = temporaries.emplace_back(file.path);
+    if (!temporary.ok() || !file.write(temporary) || !temporary.finish()) {
+      temporary.fail("failed");  // a writer that gave no reason
+      return undo(temporary.error());
+    }
   }
 
-  for (std::size_t index = 0; index < files.size(); ++index) {
-    std::error_code error;
-    fs::rename(temporaries[index], files[index].path, error);
-    if (error) {
-      // The files before this one are in place already; the rest are not written.
-      for (std::size_t rest = index; rest < temporaries.size(); ++rest)
-        fs::remove(temporaries[rest], ignored);
-      return "cannot write " + quoted(files[index].path) + ": " + error.message();
+  for (std::size_t index = 0; index < temporaries.size(); ++index) {
+    if (!temporaries[index].commit()) {
+      // The files before this one are in place already; the rest are removed unwritten.
+      std::string message = temporaries[index].error();
+      temporaries.clear();
+      return message;
     }
   }
   return std::nullopt;
 }
 
-bool writeTextFile(const fs::path& path, const std::string& text) {
-  std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-  stream << text;
-  stream.close();
-  return static_cast<bool>(stream);
+bool writeTextFile(foundation::TemporaryFile& file, const std::string& text) {
+  return file.write(text);
 }
 
 }  // namespace widgetkit::host

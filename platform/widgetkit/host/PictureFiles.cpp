@@ -5,14 +5,14 @@
 namespace widgetkit::host {
 
 bool writePicture(const ui::DisplayList& picture, ImageFormat format, double scale,
-                  const std::filesystem::path& path, const ui::FontLibrary& fonts) {
+                  foundation::TemporaryFile& file, const ui::FontLibrary& fonts) {
   switch (format) {
     case ImageFormat::png:
-      return ui::writePNG(picture, scale, path, fonts).ok();
+      return ui::writePNG(picture, scale, file, fonts).ok();
     case ImageFormat::svg:
       break;
   }
-  return ui::writeSVG(picture, path, fonts).ok();
+  return ui::writeSVG(picture, file, fonts).ok();
 }
 
 }  // namespace widgetkit::host

@@ -57,12 +57,12 @@ int answerRender(const HostedWidget& widget, const RenderPlan& plan, std::ostrea
         found->second, picture.family, picture.scheme, plan.device, plan.os, measurer, localize));
     if (picture.image)
       files.push_back({*picture.image, [drawn, &fonts, format = plan.format,
-                                        scale = plan.scale](const std::filesystem::path& path) {
-                         return writePicture(drawn->picture, format, scale, path, fonts);
+                                        scale = plan.scale](foundation::TemporaryFile& file) {
+                         return writePicture(drawn->picture, format, scale, file, fonts);
                        }});
     if (picture.tree)
-      files.push_back({*picture.tree, [drawn](const std::filesystem::path& path) {
-                         return writeTextFile(path,
+      files.push_back({*picture.tree, [drawn](foundation::TemporaryFile& file) {
+                         return writeTextFile(file,
                                               printedDocument(ui::layoutTreeJSON(drawn->content)));
                        }});
     pictures.push_back(pictureJSON(picture, *drawn));

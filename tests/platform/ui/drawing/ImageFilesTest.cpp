@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -91,12 +93,23 @@ TEST_F(image_files, a_folder_that_does_not_exist_is_an_error) {
   const auto path = dir_.path() / "missing" / "widget.png";
   const ImageWriteResult png = writePNG(picture(), 3, path, fonts_);
   EXPECT_FALSE(png.ok());
-  EXPECT_NE(png.error.find(path.parent_path().string()), std::string::npos) << png.error;
+  EXPECT_NE(png.error.find(path.string()), std::string::npos) << png.error;
+  EXPECT_NE(png.error.find(std::strerror(ENOENT)), std::string::npos) << png.error;
   EXPECT_FALSE(writeSVG(picture(), dir_.path() / "missing" / "widget.svg", fonts_).ok());
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "missing"));
 }
 
-TEST_F(image_files, svg_is_in_points_with_the_picture_and_its_text) {
+// The root element's attribute `name`, or empty.
+std::string rootAttribute(const std::string& svg, const std::string& name) {
+  const std::size_t root = svg.find("<svg");
+  const std::size_t end = svg.find('>', root);
+  const std::size_t at = svg.find(" " + name + "=\"", root);
+  if (root == std::string::npos || at == std::string::npos || at > end) return {};
+  const std::size_t from = at + name.size() + 3;
+  return svg.substr(from, svg.find('"', from) - from);
+}
+
+TEST_F(image_files, svg_is_in_css_pixels_one_a_point_with_the_picture_and_its_text) {
   DisplayList list = picture();
   list.commands.push_back(DrawText{"Today",
                                    {Font::Design::default_, Font::Weight::bold, 12, 16},
@@ -106,8 +119,9 @@ TEST_F(image_files, svg_is_in_points_with_the_picture_and_its_text) {
   ASSERT_TRUE(writeSVG(list, path, fonts_).ok());
   const std::string svg = contents(path);
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
-  EXPECT_NE(svg.find("width=\"30pt\""), std::string::npos);
-  EXPECT_NE(svg.find("height=\"20pt\""), std::string::npos);
+  EXPECT_EQ(rootAttribute(svg, "width"), "30px");
+  EXPECT_EQ(rootAttribute(svg, "height"), "20px");
+  EXPECT_EQ(rootAttribute(svg, "viewBox"), "0 0 30 20");
   EXPECT_NE(svg.find("glyph"), std::string::npos);  // the text, as outlines
   EXPECT_EQ(entries(dir_.path()), 1u);
 }
