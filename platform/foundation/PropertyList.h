@@ -14,10 +14,14 @@ namespace foundation {
 
 // One stored property-list object, as a value.
 struct PropertyList {
-  // An integer above INT64_MAX, as a binary or XML plist may store one.
-  struct UnsignedInteger {
-    std::uint64_t value = 0;
-    friend bool operator==(const UnsignedInteger&, const UnsignedInteger&) = default;
+  // An integer outside the signed 64-bit range, as a binary plist's 16-byte integers and an XML
+  // plist's digits may hold one: the signed 128-bit value high * 2^64 + low (XML digits beyond
+  // that range are clamped to it). Never one that fits 64 bits, which is an std::int64_t.
+  struct WideInteger {
+    std::int64_t high = 0;
+    std::uint64_t low = 0;
+    bool isNegative() const { return high < 0; }
+    friend bool operator==(const WideInteger&, const WideInteger&) = default;
   };
   // Raw bytes (a plist <data> object), kept apart from text.
   struct Bytes {
@@ -26,7 +30,7 @@ struct PropertyList {
   };
   using Array = std::vector<PropertyList>;
   using Dictionary = std::map<std::string, PropertyList, std::less<>>;
-  using Value = std::variant<bool, std::int64_t, UnsignedInteger, double, std::string, Date, Bytes,
+  using Value = std::variant<bool, std::int64_t, WideInteger, double, std::string, Date, Bytes,
                              Array, Dictionary>;
 
   Value value;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace foundation {
@@ -26,7 +28,7 @@ PropertyList integerOf(plist_t node) {
   if (value <= uint64_t(std::numeric_limits<std::int64_t>::max()) || isNegativeInteger(node)) {
     return PropertyList{static_cast<std::int64_t>(value)};
   }
-  return PropertyList{PropertyList::UnsignedInteger{value}};
+  return plistraw::integerOf(0, value);
 }
 
 std::string textOf(plist_t node) {
@@ -37,8 +39,16 @@ std::string textOf(plist_t node) {
 
 }  // namespace
 
-PropertyList propertyListOf(plist_t node) {
-  switch (plist_get_node_type(node)) {
+PropertyList propertyListOf(plist_t node, const plistraw::RawValues* raw, plistraw::Ref object) {
+  const plist_type kind = plist_get_node_type(node);
+  if (raw && object != plistraw::kNone && (kind == PLIST_UINT || kind == PLIST_STRING)) {
+    if (auto value = raw->value(object, kind)) return std::move(*value);
+  }
+  const auto child = [&](std::size_t index, std::size_t count, std::string_view key = {}) {
+    if (!raw || object == plistraw::kNone) return plistraw::kNone;
+    return raw->child(object, kind, index, count, key);
+  };
+  switch (kind) {
     case PLIST_BOOLEAN: {
       uint8_t value = 0;
       plist_get_bool_val(node, &value);
@@ -70,16 +80,17 @@ PropertyList propertyListOf(plist_t node) {
       const uint32_t count = plist_array_get_size(node);
       elements.reserve(count);
       for (uint32_t i = 0; i < count; ++i) {
-        elements.push_back(propertyListOf(plist_array_get_item(node, i)));
+        elements.push_back(propertyListOf(plist_array_get_item(node, i), raw, child(i, count)));
       }
       return PropertyList{std::move(elements)};
     }
     case PLIST_DICT: {
       PropertyList::Dictionary entries;
+      const std::size_t count = plist_dict_get_size(node);
       plist_dict_iter iterator = nullptr;
       plist_dict_new_iter(node, &iterator);
       const std::unique_ptr<void, decltype(&std::free)> ownedIterator(iterator, &std::free);
-      for (;;) {
+      for (std::size_t index = 0;; ++index) {
         char* key = nullptr;
         plist_t value = nullptr;
         plist_dict_next_item(node, iterator, &key, &value);
@@ -88,7 +99,13 @@ PropertyList propertyListOf(plist_t node) {
           break;
         }
         const std::unique_ptr<char, decltype(&std::free)> ownedKey(key, &std::free);
-        entries.emplace(key ? std::string(key) : std::string(), propertyListOf(value));
+        const std::string_view libplistKey = key ? std::string_view(key) : std::string_view();
+        std::optional<std::string> rawKey;
+        if (raw && object != plistraw::kNone) rawKey = raw->key(object, index, count);
+        // A key written twice keeps its last value, as the XML reader and property-list editors
+        // show it (libplist's binary reader keeps both).
+        entries.insert_or_assign(rawKey ? std::move(*rawKey) : std::string(libplistKey),
+                                 propertyListOf(value, raw, child(index, count, libplistKey)));
       }
       return PropertyList{std::move(entries)};
     }

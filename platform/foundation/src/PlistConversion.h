@@ -2,11 +2,15 @@
 
 #include <plist/plist.h>
 
+#include "PlistRawValues.h"
 #include "foundation/PropertyList.h"
 
 namespace foundation {
 
 // libplist's tree as a value. The tree must have passed the guards (its depth is bounded).
-PropertyList propertyListOf(plist_t node);
+// With the file's raw values, `object` being the node's counterpart among them, the values that
+// libplist misreads are taken from the file instead.
+PropertyList propertyListOf(plist_t node, const plistraw::RawValues* raw = nullptr,
+                            plistraw::Ref object = plistraw::kNone);
 
 }  // namespace foundation

@@ -93,17 +93,23 @@ std::optional<std::filesystem::path> fileOf(std::string_view suiteName) {
 PropertyList::Dictionary parse(std::string_view contents) {
   if (contents.size() > kMaxFileSize) return {};
   plist_t root = nullptr;
+  // libplist misreads a few values (octal XML integers, 16-byte integers, binary texts holding
+  // U+0000 or a lone surrogate): the file's own bytes give those, and libplist the rest.
+  std::unique_ptr<plistraw::RawValues> raw;
   if (contents.starts_with("bplist")) {
     if (!plistguard::binaryIsSafe(contents)) return {};
     plist_from_bin(contents.data(), uint32_t(contents.size()), &root);
+    raw = plistraw::binaryRawValues(contents);
   } else {
     if (!plistguard::xmlIsSafe(contents)) return {};
     plist_from_xml(contents.data(), uint32_t(contents.size()), &root);
+    raw = plistraw::xmlRawValues(contents);
   }
   if (!root) return {};
   const std::unique_ptr<void, decltype(&plist_free)> owned(root, &plist_free);
   if (plist_get_node_type(root) != PLIST_DICT) return {};
-  return std::get<PropertyList::Dictionary>(propertyListOf(root).value);
+  return std::get<PropertyList::Dictionary>(
+      propertyListOf(root, raw.get(), raw ? raw->root() : plistraw::kNone).value);
 }
 
 PropertyList::Dictionary read(const std::filesystem::path& file) {

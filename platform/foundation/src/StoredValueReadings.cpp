@@ -63,7 +63,9 @@ std::int64_t integerOf(const PropertyList& value) {
       [](const auto& stored) -> std::int64_t {
         using T = std::decay_t<decltype(stored)>;
         if constexpr (std::is_same_v<T, std::int64_t>) return stored;
-        if constexpr (std::is_same_v<T, PropertyList::UnsignedInteger>) return kMax;
+        if constexpr (std::is_same_v<T, PropertyList::WideInteger>) {
+          return stored.isNegative() ? kMin : kMax;
+        }
         if constexpr (std::is_same_v<T, double>) return truncated(stored);
         if constexpr (std::is_same_v<T, bool>) return stored ? 1 : 0;
         if constexpr (std::is_same_v<T, std::string>) return leadingInteger(stored);
@@ -78,7 +80,7 @@ bool booleanOf(const PropertyList& value) {
         using T = std::decay_t<decltype(stored)>;
         if constexpr (std::is_same_v<T, bool>) return stored;
         if constexpr (std::is_same_v<T, std::int64_t>) return stored != 0;
-        if constexpr (std::is_same_v<T, PropertyList::UnsignedInteger>) return stored.value != 0;
+        if constexpr (std::is_same_v<T, PropertyList::WideInteger>) return true;  // never 0
         if constexpr (std::is_same_v<T, double>) return stored != 0;
         if constexpr (std::is_same_v<T, std::string>) return textIsTrue(stored);
         return false;

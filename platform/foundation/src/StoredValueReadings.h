@@ -8,9 +8,9 @@
 
 namespace foundation::readings {
 
-// An integer as stored (clamped to the signed 64-bit range); a real truncated toward zero (NaN
-// gives 0; clamped); a Boolean 1 or 0; a text by its leading decimal integer after leading white
-// space, with an optional sign (0 when there is none; clamped); anything else 0.
+// An integer as stored (one outside the signed 64-bit range clamped to it); a real truncated toward
+// zero (NaN gives 0; clamped); a Boolean 1 or 0; a text by its leading decimal integer after
+// leading white space, with an optional sign (0 when there is none; clamped); anything else 0.
 std::int64_t integerOf(const PropertyList& value);
 
 // A Boolean as stored; a number true when not 0; a text true exactly when, after leading white

@@ -20,68 +20,10 @@ namespace {
 
 using foundation::PropertyList;
 using foundation::UserDefaults;
+using testsupport::BinaryPlist;
 using testsupport::PlistFormat;
 
 constexpr const char* kSuite = "group.velchores.test";
-
-std::string bigEndian(std::uint64_t value, std::size_t size) {
-  std::string bytes(size, '\0');
-  for (std::size_t i = 0; i < size; ++i) bytes[size - 1 - i] = static_cast<char>(value >> (8 * i));
-  return bytes;
-}
-
-// A binary plist written object by object, so that its structure can be anything at all.
-struct BinaryPlist {
-  std::size_t refSize = 1;
-  std::size_t offsetSize = 4;
-  std::vector<std::string> objects;
-  std::uint64_t topObject = 0;
-
-  std::string ref(std::uint64_t object) const { return bigEndian(object, refSize); }
-
-  // A marker with its count: in the low nibble, or as an integer object after it.
-  static std::string marker(unsigned kind, std::uint64_t count) {
-    if (count < 15) return std::string(1, static_cast<char>(kind << 4 | count));
-    return std::string(1, static_cast<char>(kind << 4 | 0xF)) + "\x13" + bigEndian(count, 8);
-  }
-  static std::string ascii(const std::string& text) { return marker(0x5, text.size()) + text; }
-  static std::string integer(std::uint8_t value) { return std::string("\x10") + char(value); }
-  std::string array(const std::vector<std::uint64_t>& elements) const {
-    std::string object = marker(0xA, elements.size());
-    for (const auto element : elements) object += ref(element);
-    return object;
-  }
-  std::string dictionary(std::uint64_t key, std::uint64_t value) const {
-    return marker(0xD, 1) + ref(key) + ref(value);
-  }
-
-  std::uint64_t add(std::string object) {
-    objects.push_back(std::move(object));
-    return objects.size() - 1;
-  }
-
-  struct Trailer {
-    std::optional<std::uint64_t> objectCount, topObject, offsetTable;
-    std::optional<std::uint8_t> offsetSize, refSize;
-  };
-
-  std::string bytes(const Trailer& trailer = {}) const {
-    std::string file = "bplist00", offsets;
-    for (const std::string& object : objects) {
-      offsets += bigEndian(file.size(), offsetSize);
-      file += object;
-    }
-    const std::size_t offsetTable = file.size();
-    file += offsets;
-    file += std::string(6, '\0');
-    file += static_cast<char>(trailer.offsetSize.value_or(offsetSize));
-    file += static_cast<char>(trailer.refSize.value_or(refSize));
-    file += bigEndian(trailer.objectCount.value_or(objects.size()), 8);
-    file += bigEndian(trailer.topObject.value_or(topObject), 8);
-    file += bigEndian(trailer.offsetTable.value_or(offsetTable), 8);
-    return file;
-  }
-};
 
 // {"velchores_total": <value>} with the value at object 2.
 BinaryPlist totalHolding(std::string value) {
@@ -211,6 +153,100 @@ TEST_F(PreferencesFile, keysHoldingNulHoldNoKeys) {
   EXPECT_TRUE(open(utf16.bytes()).empty());
   EXPECT_TRUE(open(ascii.bytes()).empty());
   EXPECT_TRUE(open(asValue.bytes()).contains("velchores_total"));
+}
+
+TEST_F(PreferencesFile, aUtf16KeyWithALoneSurrogateIsNotTheKeyWithout) {
+  // libplist drops the surrogate, which would make the key read as "velchores_total".
+  BinaryPlist plist = totalHolding(BinaryPlist::integer(5));
+  plist.objects[1] = BinaryPlist::utf16(u"velchores_total\xD800");
+  const auto found = open(plist.bytes());
+  EXPECT_FALSE(found.contains("velchores_total"));
+  const auto defaults = UserDefaults::withSuiteName(kSuite);
+  EXPECT_EQ(defaults->integer("velchores_total\xED\xA0\x80"), 5);
+}
+
+std::string xmlHolding(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body +
+         "</dict></plist>";
+}
+
+TEST_F(PreferencesFile, xmlIntegersAreDecimalAndKeepTheirSign) {
+  const auto wide = [](std::int64_t high, std::uint64_t low) {
+    return PropertyList{PropertyList::WideInteger{high, low}};
+  };
+  const auto integer = [](std::int64_t value) { return PropertyList{value}; };
+  const std::pair<const char*, PropertyList> cases[] = {
+      {"42", integer(42)},
+      {"010", integer(10)},
+      {"-010", integer(-10)},
+      {"+5", integer(5)},
+      {"+010", integer(10)},
+      {"0", integer(0)},
+      {"-0", integer(0)},
+      {"00", integer(0)},
+      {"0x10", integer(0)},  // decimal digits only: the 0, then something else
+      {" 12 ", integer(12)},
+      {"-9223372036854775808", integer(INT64_MIN)},
+      {"-09223372036854775808", integer(INT64_MIN)},
+      {"9223372036854775807", integer(INT64_MAX)},
+      {"9223372036854775808", wide(0, 0x8000'0000'0000'0000)},
+      {"09223372036854775808", wide(0, 0x8000'0000'0000'0000)},
+      {"18446744073709551615", wide(0, ~std::uint64_t{0})},
+      {"18446744073709551616", wide(1, 0)},
+      {"-9223372036854775809", wide(-1, 0x7FFF'FFFF'FFFF'FFFF)},
+      {"-18446744073709551616", wide(-1, 0)},
+      {"999999999999999999999999999999999999999999", wide(INT64_MAX, ~std::uint64_t{0})},
+      {"-999999999999999999999999999999999999999999", wide(INT64_MIN, 0)},
+  };
+  for (const auto& [digits, expected] : cases) {
+    const auto found =
+        open(xmlHolding(std::string("<key>k</key><integer>") + digits + "</integer>"));
+    EXPECT_EQ(found.at("k"), expected) << digits;
+  }
+}
+
+TEST_F(PreferencesFile, xmlIntegersAreDecimalWhereverTheyStand) {
+  // Nested, beside a key written twice, and under keys with entities.
+  const auto found = open(
+      xmlHolding("<key>list</key><array><integer>010</integer><dict><key>a&amp;b</key>"
+                 "<integer>-99999999999999999999</integer><key>c</key><integer>07</integer></dict>"
+                 "<array/><true/></array>"
+                 "<key>k</key><integer>1</integer><key>velchores_total</key><string>x</string>"
+                 "<key>k</key><integer>0012</integer>"));
+  const PropertyList inner{PropertyList::Dictionary{
+      {"a&b", PropertyList{PropertyList::WideInteger{-6, 0x9438'A1D2'9CF0'0001}}},
+      {"c", PropertyList{std::int64_t{7}}}}};
+  const PropertyList list{PropertyList::Array{PropertyList{std::int64_t{10}}, inner,
+                                              PropertyList{PropertyList::Array{}},
+                                              PropertyList{true}}};
+  EXPECT_EQ(found.at("list"), list);
+  EXPECT_EQ(found.at("k"), PropertyList{std::int64_t{12}});
+  EXPECT_EQ(found.at("velchores_total"), PropertyList{std::string("x")});
+}
+
+TEST_F(PreferencesFile, binaryIntegersOf16BytesKeepBothHalves) {
+  const std::pair<std::pair<std::int64_t, std::uint64_t>, PropertyList> cases[] = {
+      {{0, 5}, PropertyList{std::int64_t{5}}},
+      {{-1, ~std::uint64_t{4}}, PropertyList{std::int64_t{-5}}},
+      {{0, 0x8000'0000'0000'0000}, PropertyList{PropertyList::WideInteger{0, 1ull << 63}}},
+      {{1, 5}, PropertyList{PropertyList::WideInteger{1, 5}}},
+      {{-1, 5}, PropertyList{PropertyList::WideInteger{-1, 5}}},
+  };
+  for (const auto& [halves, expected] : cases) {
+    const auto found =
+        open(totalHolding(BinaryPlist::integer128(halves.first, halves.second)).bytes());
+    EXPECT_EQ(found.at("velchores_total"), expected) << halves.first << " " << halves.second;
+  }
+}
+
+TEST_F(PreferencesFile, aKeyWrittenTwiceKeepsItsLastValueInBothFormats) {
+  const auto binary = BinaryPlist::dictionaryOf({{"k", BinaryPlist::integer(8)},
+                                                 {"velchores_total", BinaryPlist::integer(1)},
+                                                 {"k", BinaryPlist::integer(99)}});
+  EXPECT_EQ(open(binary.bytes()).at("k"), PropertyList{std::int64_t{99}});
+  EXPECT_EQ(
+      open(xmlHolding("<key>k</key><integer>8</integer><key>k</key><integer>99</integer>")).at("k"),
+      PropertyList{std::int64_t{99}});
 }
 
 TEST_F(PreferencesFile, absurdCountsAndOffsetsHoldNoKeys) {

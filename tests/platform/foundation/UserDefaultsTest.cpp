@@ -36,7 +36,8 @@ TEST(UserDefaults, integerReadsOtherKindsByThePlatformRule) {
   const std::pair<PropertyList, std::int64_t> cases[] = {
       {integer(42), 42},
       {integer(kMin), kMin},
-      {PropertyList{PropertyList::UnsignedInteger{std::uint64_t(kMax) + 7}}, kMax},
+      {PropertyList{PropertyList::WideInteger{0, std::uint64_t(kMax) + 7}}, kMax},
+      {PropertyList{PropertyList::WideInteger{-1, 5}}, kMin},
       {PropertyList{3.99}, 3},
       {PropertyList{-3.99}, -3},
       {PropertyList{std::nan("")}, 0},
@@ -76,7 +77,7 @@ TEST(UserDefaults, booleanReadsOtherKindsByThePlatformRule) {
       {integer(0), false},
       {PropertyList{0.25}, true},
       {PropertyList{0.0}, false},
-      {PropertyList{PropertyList::UnsignedInteger{std::uint64_t(kMax) + 1}}, true},
+      {PropertyList{PropertyList::WideInteger{-1, 5}}, true},
       {text("YES"), true},
       {text("yes"), true},
       {text("true"), true},
