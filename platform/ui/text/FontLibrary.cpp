@@ -4,10 +4,12 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
+#include <unistd.h>
 
 #include <string>
 #include <system_error>
 
+#include "text/FontCache.h"
 #include "text/PangoFonts.h"
 
 namespace ui {
@@ -165,20 +167,48 @@ FontLibrary FontLibrary::standard() {
   return FontLibrary(standardFiles());
 }
 
-FontLibrary::FontLibrary(const std::vector<std::filesystem::path>& files) {
-  auto fonts = std::make_shared<Fonts>();
-  // An empty configuration reads no configuration files and no font directories: only the
-  // files added here exist for it.
-  std::unique_ptr<FcConfig, FcConfigDeleter> config(FcConfigCreate());
+namespace {
+
+using ConfigPtr = std::unique_ptr<FcConfig, FcConfigDeleter>;
+
+// An empty configuration reads no configuration files and no font directories: only the
+// files added to it exist for it.
+ConfigPtr emptyConfig() {
+  ConfigPtr config(FcConfigCreate());
   FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(kScaleBitmapFaces),
                                  FcTrue);
+  return config;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(const std::vector<std::filesystem::path>& files)
+    : FontLibrary(files, fontCacheFolder()) {}
+
+FontLibrary::FontLibrary(const std::vector<std::filesystem::path>& files,
+                         const std::optional<std::filesystem::path>& cacheFolder) {
+  auto fonts = std::make_shared<Fonts>();
+  std::vector<std::filesystem::path> readable;
   for (const std::filesystem::path& file : files) {
     std::error_code error;
-    const bool readable = std::filesystem::is_regular_file(file, error);
-    if (!readable ||
-        !FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str())))
+    if (std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), R_OK) == 0)
+      readable.push_back(file);
+    else
       fonts->missing.push_back(file);
   }
+  ConfigPtr config = emptyConfig();
+  // Without the cache every process scans every file again: the same fonts, only slower.
+  if (!cacheFolder || !addFontsThroughCache(config.get(), readable, *cacheFolder)) {
+    config = emptyConfig();
+    for (const std::filesystem::path& file : readable)
+      if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str())))
+        fonts->missing.push_back(file);
+  }
+  // Pango's first font map starts a thread that loads fontconfig's default configuration, the
+  // system's, and waits for it before its first use: a whole scan of the machine's font
+  // configuration that this library never looks at. With this configuration as the default
+  // there is nothing left to load.
+  FcConfigSetCurrent(config.get());
   fonts->fontMap.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts->fontMap.get()), config.get());
   fonts_ = std::move(fonts);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -21,8 +22,13 @@ class FontLibrary {
   static FontLibrary standard();
   static std::vector<std::filesystem::path> standardFiles();
 
-  // Files that cannot be read are left out and listed in missingFiles().
+  // Files that cannot be read are left out and listed in missingFiles(). The files are found
+  // through a font cache in `cacheFolder` (by default fontCacheFolder(): $XDG_CACHE_HOME/pallowyn
+  // or ~/.cache/pallowyn), written by the first process that needs it; without one (none
+  // given, or it cannot be read or written) they are scanned anew, with the same result.
   explicit FontLibrary(const std::vector<std::filesystem::path>& files);
+  FontLibrary(const std::vector<std::filesystem::path>& files,
+              const std::optional<std::filesystem::path>& cacheFolder);
 
   const std::vector<std::filesystem::path>& missingFiles() const;
 
