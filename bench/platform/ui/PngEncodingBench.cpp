@@ -87,7 +87,8 @@ void BM_Encode(benchmark::State& state) {
   const auto found = pictures().byName.find(name);
   if (found == pictures().byName.end()) return state.SkipWithError("the picture was not drawn");
   const auto [filterName, filters] = filterChoices[state.range(2)];
-  const ui::PngCompression compression{static_cast<int>(state.range(1)), filters};
+  const ui::PngCompression compression{static_cast<int>(state.range(1)), filters,
+                                       static_cast<int>(state.range(3))};
   std::size_t size = 0;
   for (auto _ : state) {
     size = 0;
@@ -97,14 +98,16 @@ void BM_Encode(benchmark::State& state) {
     });
   }
   state.SetLabel(std::string(name) + " level " + std::to_string(compression.level) + " " +
-                 filterName);
+                 filterName + (compression.strategy == 3 ? " rle" : ""));
   report(state, found->second, size);
 }
-// Every level without filtering, and the filters at a fast, a middle and the usual level.
+// Every level without filtering, the filters at a fast, a middle and the usual level, and
+// zlib's run-length strategy (which ignores the level) with each filter.
 BENCHMARK(BM_Encode)
-    ->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4, 5, 6}, {0}})
-    ->ArgsProduct({{0, 1, 2}, {1, 3, 6}, {1, 2, 3, 4}})
-    ->ArgNames({"picture", "level", "filter"})
+    ->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4, 5, 6}, {0}, {0}})
+    ->ArgsProduct({{0, 1, 2}, {1, 3, 6}, {1, 2, 3, 4}, {0}})
+    ->ArgsProduct({{0, 1, 2}, {1}, {0, 1, 2, 3, 4}, {3}})
+    ->ArgNames({"picture", "level", "filter", "strategy"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

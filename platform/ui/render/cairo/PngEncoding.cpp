@@ -81,6 +81,7 @@ bool writeImage(png_structp png, png_infop info, const RasterImage& image, bool 
                PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
   png_set_compression_level(png, compression.level);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, compression.filters);
+  png_set_compression_strategy(png, compression.strategy);
   // Fewer, larger IDAT chunks: fewer calls of the sink and a few bytes less.
   png_set_compression_buffer_size(png, 256 * 1024);
   png_write_info(png, info);

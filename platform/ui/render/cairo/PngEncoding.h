@@ -8,11 +8,12 @@
 
 namespace ui {
 
-// How hard the encoder compresses: a zlib level (0 to 9) and the row filters it may choose
-// from (libpng's PNG_FILTER_* bits).
+// How hard the encoder compresses: a zlib level (0 to 9), the row filters it may choose from
+// (libpng's PNG_FILTER_* bits) and zlib's strategy (Z_DEFAULT_STRATEGY 0, Z_RLE 3).
 struct PngCompression {
   int level = 0;
   int filters = 0;
+  int strategy = 0;
 };
 
 // zlib level 3 without row filters. Measured on the example pictures (png_encoding_bench): a
