@@ -36,8 +36,9 @@ constexpr HelpItem settings[] = {
 constexpr std::size_t settingsNameWidth = 29;
 
 std::string footer() {
-  return wrappedText("Settings, read from the environment; an empty one counts as unset:",
-                     helpWidth) +
+  return wrappedText(
+             "Settings, read from the environment; an empty one counts as unset, but for TZ:",
+             helpWidth) +
          "\n" + helpList(settings, settingsNameWidth) + "\n" +
          wrappedText(
              "placeholder, snapshot and timeline print the entry or timeline as one "
