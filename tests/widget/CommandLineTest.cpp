@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -133,6 +136,13 @@ TEST_F(CommandLine, MisusesNameWhatWasWrongOnOneLine) {
   const std::string requests = "placeholder|snapshot|timeline|render|gallery";
   const std::string seeHelp = "Run with --help for the requests.";
   const std::string picture = (container.path() / "x.png").string();
+  testsupport::TemporaryDirectory outputs;
+  const std::string blocker = (outputs.path() / "blocker").string();
+  std::ofstream(blocker) << "a file, not a folder";
+  const std::string folderNamedPicture = (outputs.path() / "folder.png").string();
+  std::filesystem::create_directory(folderNamedPicture);
+  // What the system says when a file or folder cannot be made in /proc.
+  const std::string noSuchFile = std::generic_category().message(ENOENT);
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "no request given; use " + requests + ". " + seeHelp},
       {{"snapshto"}, "\"snapshto\" is no request; use " + requests + ". " + seeHelp},
@@ -172,6 +182,14 @@ TEST_F(CommandLine, MisusesNameWhatWasWrongOnOneLine) {
        "--scale: \"2x\" is no number; use a number above 0 and at most 10"},
       {{"gallery"}, "--out is required: FOLDER"},
       {{"render"}, "nothing to write: give --out for the picture or --tree for the laid-out tree"},
+      {{"render", "--out", "/proc/x.png"}, "cannot write \"/proc/x.png\": " + noSuchFile},
+      {{"render", "--tree", "/proc/t.json"}, "cannot write \"/proc/t.json\": " + noSuchFile},
+      {{"gallery", "--out", "/proc/g"}, "cannot make the folder \"/proc/g\": " + noSuchFile},
+      {{"render", "--out", blocker + "/x.png"},
+       "cannot write \"" + blocker + "/x.png\": \"" + blocker + "\" is not a folder"},
+      {{"render", "--out", folderNamedPicture},
+       "cannot write \"" + folderNamedPicture + "\": \"" + folderNamedPicture +
+           "\" is a folder, not a file"},
   };
   for (const auto& [arguments, message] : cases) {
     const ProgramResult result = run(arguments);
