@@ -76,11 +76,19 @@ PropertyList propertyListOf(plist_t node, const plistraw::RawValues* raw, plistr
       return PropertyList{PropertyList::Bytes{bytes ? std::string(bytes, length) : std::string()}};
     }
     case PLIST_ARRAY: {
+      // libplist 2.2 keeps no index for arrays read from binary files, so reaching an element
+      // by its number walks from the start; its iterator steps along the elements instead.
       PropertyList::Array elements;
       const uint32_t count = plist_array_get_size(node);
       elements.reserve(count);
-      for (uint32_t i = 0; i < count; ++i) {
-        elements.push_back(propertyListOf(plist_array_get_item(node, i), raw, child(i, count)));
+      plist_array_iter iterator = nullptr;
+      plist_array_new_iter(node, &iterator);
+      const std::unique_ptr<void, decltype(&std::free)> ownedIterator(iterator, &std::free);
+      for (uint32_t i = 0;; ++i) {
+        plist_t element = nullptr;
+        plist_array_next_item(node, iterator, &element);
+        if (!element) break;
+        elements.push_back(propertyListOf(element, raw, child(i, count)));
       }
       return PropertyList{std::move(elements)};
     }
