@@ -1,6 +1,7 @@
 // The structure check for binary plists ("bplist00"): every offset, count and reference is
 // checked against the file, then the object graph is walked once without recursion.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -49,7 +50,12 @@ std::optional<Layout> readTrailer(std::string_view bytes) {
   if (!validIntSize(layout.offsetSize) || !validIntSize(layout.refSize)) return std::nullopt;
   if (layout.objectCount == 0 || layout.topObject >= layout.objectCount) return std::nullopt;
   if (offsetTable < kHeaderSize || offsetTable > trailer) return std::nullopt;
-  if (layout.objectCount > (trailer - offsetTable) / layout.offsetSize) return std::nullopt;
+  // Each object takes an entry of the offset table and at least a byte before it. The check
+  // keeps the claimed count to what the file could hold before anything is sized by it.
+  if (layout.objectCount > (trailer - offsetTable) / layout.offsetSize ||
+      layout.objectCount > offsetTable - kHeaderSize) {
+    return std::nullopt;
+  }
   layout.offsetTable = static_cast<std::size_t>(offsetTable);
   return layout;
 }
@@ -149,6 +155,18 @@ bool keyHoldsNul(const Layout& layout, std::uint64_t object) {
 
 enum class Visit : std::uint8_t { notYet, inProgress, done };
 
+// What is kept of each finished object, in narrow types: 7 bytes for each object the trailer
+// claims, at most 3.5 times the file's size. Both values are capped one past their limit, which
+// is all a check needs to see.
+std::uint32_t cappedCount(std::uint64_t value, std::size_t limit) {
+  return std::uint32_t(
+      std::min<std::uint64_t>(value, std::min<std::uint64_t>(limit, UINT32_MAX - 1) + 1));
+}
+std::uint16_t cappedHeight(std::size_t value, std::size_t limit) {
+  return std::uint16_t(
+      std::min<std::size_t>(value, std::min<std::size_t>(limit, UINT16_MAX - 1) + 1));
+}
+
 struct Frame {
   std::uint64_t object;
   ObjectInfo info;
@@ -164,8 +182,8 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
   if (!layout) return false;
   // Each object is read once; its expanded size and height are kept for later references.
   std::vector<Visit> visits(layout->objectCount, Visit::notYet);
-  std::vector<std::uint64_t> expanded(layout->objectCount, 0);
-  std::vector<std::size_t> heights(layout->objectCount, 0);
+  std::vector<std::uint32_t> expanded(layout->objectCount, 0);
+  std::vector<std::uint16_t> heights(layout->objectCount, 0);
   std::vector<Frame> stack;
 
   const auto enter = [&](std::uint64_t object) {
@@ -182,8 +200,8 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
     if (frame.nextRef == frame.info.refs) {
       const std::size_t height = frame.info.container ? frame.height + 1 : 0;
       visits[frame.object] = Visit::done;
-      expanded[frame.object] = frame.expanded;
-      heights[frame.object] = height;
+      expanded[frame.object] = cappedCount(frame.expanded, limits.maxObjects);
+      heights[frame.object] = cappedHeight(height, limits.maxDepth);
       const Frame finished = frame;
       stack.pop_back();
       if (!stack.empty()) {
@@ -205,7 +223,7 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
       case Visit::done:
         if (isKey && keyHoldsNul(*layout, child)) return false;
         frame.expanded += expanded[child];
-        frame.height = std::max(frame.height, heights[child]);
+        frame.height = std::max<std::size_t>(frame.height, heights[child]);
         if (frame.expanded > limits.maxObjects || frame.height > limits.maxDepth) return false;
         break;
       case Visit::notYet:
