@@ -1,22 +1,33 @@
 #pragma once
 
 // Checks run before a file reaches libplist, which recurses once per nesting level (a deep file
-// overflows the stack) and copies a binary plist's shared objects once per reference (a file of
-// a few hundred bytes can expand into billions of nodes). A file that fails a check is treated
-// as unreadable; none of the checks can fail on a file the platform itself writes.
+// overflows the stack), copies a binary plist's shared objects once per reference (a file of
+// a few hundred bytes can expand into billions of nodes), and in its XML reader spends time
+// that grows with the square of a dictionary's keys or of a text's entity references. A file
+// that fails a check is treated as unreadable; the limits lie far above any file an app keeps
+// as its defaults, and a file within them reads in a fraction of a second.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace foundation::plistguard {
 
 struct Limits {
   std::size_t maxDepth = 512;          // nested arrays and dictionaries
-  std::size_t maxObjects = 1'000'000;  // objects after expanding shared references
+  std::size_t maxObjects = 1'000'000;  // binary: objects after expanding shared references;
+                                       // XML: elements
+  // XML: each key weighed against the earlier keys of its dictionary, by its length plus a
+  // fixed cost per comparison: about 5,000 short keys in one dictionary.
+  std::uint64_t maxKeyComparisonBytes = std::uint64_t(1) << 29;
+  // XML: for each entity reference, the bytes after it in its text: for example 1,000
+  // references in a text of 1 MB.
+  std::uint64_t maxEntityMoveBytes = std::uint64_t(1) << 31;
 };
 
-// An XML plist whose element nesting stays within the limit, and in which no markup could be
-// read two ways (a '<' or '>' inside an attribute value, a '<' inside a declaration).
+// An XML plist whose element nesting, element count, dictionary keys and entity references stay
+// within the limits, and in which no markup could be read two ways (a '<' or '>' inside an
+// attribute value, a '<' inside a declaration).
 bool xmlIsSafe(std::string_view text, const Limits& limits = {});
 
 // A binary plist whose trailer, offset table and objects all lie inside the file, whose
