@@ -14,7 +14,13 @@
 #endif
 
 #ifdef PALLOWYN_SANITIZER_ALLOCATOR
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtimes' allocator interface (GCC ships the runtime but not this header).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                              void (*)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void*);
+int __sanitizer_get_ownership(const volatile void*);
+}
 #else
 #include <malloc.h>
 
@@ -43,12 +49,12 @@ void removed(std::size_t size) {
 #ifdef PALLOWYN_SANITIZER_ALLOCATOR
 
 void onMalloc(const volatile void* block, std::size_t) {
-  added(__sanitizer_get_allocated_size(const_cast<const void*>(block)));
+  added(__sanitizer_get_allocated_size(block));
 }
 
 void onFree(const volatile void* block) {
-  if (block && __sanitizer_get_ownership(const_cast<const void*>(block))) {
-    removed(__sanitizer_get_allocated_size(const_cast<const void*>(block)));
+  if (block && __sanitizer_get_ownership(block)) {
+    removed(__sanitizer_get_allocated_size(block));
   }
 }
 

@@ -98,6 +98,26 @@ std::string xmlDictionaryOfKeys(std::size_t keys) {
   return xml += kXmlEnd;
 }
 
+std::string xmlDictionaryOfCollidingKeys(std::size_t keys) {
+  std::string xml(kXmlStart);
+  xml.reserve(xml.size() + keys * 52);
+  for (std::size_t i = 0; i < keys; ++i) {
+    xml += "<key>";
+    for (int bit = 0; bit < 16; ++bit) xml += (i >> bit) & 1 ? "Ez" : "FY";
+    xml += "</key><true/>\n";
+  }
+  return xml += kXmlEnd;
+}
+
+std::string xmlTextOfEntityReferences(std::size_t references) {
+  std::string xml(kXmlStart);
+  xml.reserve(xml.size() + references * 5 + 64);
+  xml += "<key>list</key><string>";
+  for (std::size_t i = 0; i < references; ++i) xml += "&amp;";
+  xml += "</string>\n";
+  return xml += kXmlEnd;
+}
+
 std::string xmlArrayOfEmptyElements(std::size_t elements, std::string_view element) {
   std::string xml(kXmlStart);
   xml.reserve(xml.size() + elements * element.size() + 64);

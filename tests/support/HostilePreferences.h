@@ -19,6 +19,14 @@ std::string binaryClaimingObjects(std::uint64_t claimed);
 // XML: a dictionary of `keys` keys in all, velchores_total among them.
 std::string xmlDictionaryOfKeys(std::size_t keys);
 
+// XML: a dictionary of velchores_total and `keys` keys of 32 characters whose hashes in
+// libplist's key table are all the same ("Ez" and "FY" add the same to it), so that its reader
+// compares each new key with every earlier one.
+std::string xmlDictionaryOfCollidingKeys(std::size_t keys);
+
+// XML: {"velchores_total": 5, "list": <a text of `references` times "&amp;">}.
+std::string xmlTextOfEntityReferences(std::size_t references);
+
 // XML: {"velchores_total": 5, "list": [`elements` copies of `element`]}.
 std::string xmlArrayOfEmptyElements(std::size_t elements, std::string_view element = "<true/>");
 

@@ -40,10 +40,18 @@ const HostileFile files[] = {
      [] { return testsupport::xmlArrayOfEmptyElements(2'000'000); }},
     {"trailer claiming 10^7 objects over 3 real ones",
      [] { return testsupport::binaryClaimingObjects(10'000'000); }},
+    {"XML text of 200,000 entity references",
+     [] { return testsupport::xmlTextOfEntityReferences(200'000); }},
+    {"XML dictionary of 40,000 colliding keys",
+     [] { return testsupport::xmlDictionaryOfCollidingKeys(40'000); }},
     // The largest of each kind that is still read.
     {"XML file of 999,990 empty elements",
      [] { return testsupport::xmlArrayOfEmptyElements(999'990); }},
     {"XML dictionary of 5,000 keys", [] { return testsupport::xmlDictionaryOfKeys(5'000); }},
+    {"XML dictionary of 4,000 colliding keys",
+     [] { return testsupport::xmlDictionaryOfCollidingKeys(4'000); }},
+    {"XML text of 29,000 entity references",
+     [] { return testsupport::xmlTextOfEntityReferences(29'000); }},
 };
 
 // The file as the app group's preferences, the group container pointing at it.

@@ -27,18 +27,6 @@ const std::string kXmlStart =
     "<key>velchores_total</key><integer>5</integer>\n";
 const std::string kXmlEnd = "</dict>\n</plist>\n";
 
-// A dictionary of `keys` keys of 32 characters whose hashes in libplist's key table are all the
-// same ("Ez" and "FY" add the same to it), so each new key is compared with every earlier one.
-std::string xmlDictionaryOfCollidingKeys(std::size_t keys) {
-  std::string xml = kXmlStart;
-  for (std::size_t i = 0; i < keys; ++i) {
-    xml += "<key>";
-    for (int bit = 0; bit < 16; ++bit) xml += (i >> bit) & 1 ? "Ez" : "FY";
-    xml += "</key><true/>\n";
-  }
-  return xml + kXmlEnd;
-}
-
 std::string xmlText(const std::string& escaped) {
   return kXmlStart + "<key>list</key><string>" + escaped + "</string>\n" + kXmlEnd;
 }
@@ -89,15 +77,15 @@ TEST_F(HostilePreferences, eachFileReadsAsItsOutcomeWithinItsHeapBound) {
       {"XML dictionary of 200,000 keys", xmlKeys, false, refused(xmlKeys)},
       {"XML file of 2,000,000 empty elements", xmlElements, false, refused(xmlElements)},
       {"trailer claiming 10^7 objects over 3 real ones", claimed, false, refused(claimed)},
-      {"XML dictionary of 5,000 colliding keys", xmlDictionaryOfCollidingKeys(5'000), false,
-       2 * kMiB},
-      {"XML text of 200,000 entity references", xmlText(repeated("&amp;", 200'000)), false,
-       2 * kMiB},
+      {"XML dictionary of 5,000 colliding keys", testsupport::xmlDictionaryOfCollidingKeys(5'000),
+       false, 2 * kMiB},
+      {"XML text of 200,000 entity references", testsupport::xmlTextOfEntityReferences(200'000),
+       false, 2 * kMiB},
       // Within the limits: read in full.
       {"XML file of 100,000 empty elements", testsupport::xmlArrayOfEmptyElements(100'000), true,
        32 * kMiB},
-      {"XML dictionary of 2,000 colliding keys", xmlDictionaryOfCollidingKeys(2'000), true,
-       4 * kMiB},
+      {"XML dictionary of 2,000 colliding keys", testsupport::xmlDictionaryOfCollidingKeys(2'000),
+       true, 4 * kMiB},
       {"XML dictionary of 3,000 keys", testsupport::xmlDictionaryOfKeys(3'000), true, 4 * kMiB},
   };
   for (const HostileFile& file : files) {
