@@ -45,7 +45,7 @@ void appendTrailer(std::string& bytes, const Trailer& trailer) {
 
 }  // namespace
 
-std::string binaryArrayOfOneObject(std::size_t references) {
+std::string binaryArrayOfOneObject(std::size_t references, std::string_view text) {
   std::string bytes = "bplist00";
   std::string offsets;
   const auto startObject = [&] { appendBigEndian(offsets, bytes.size(), 4); };
@@ -62,7 +62,7 @@ std::string binaryArrayOfOneObject(std::size_t references) {
   appendMarker(bytes, 0xA, references);
   bytes.append(references, '\x05');
   startObject();  // 5
-  appendAscii(bytes, "Laundry");
+  appendAscii(bytes, text);
   const std::size_t offsetTable = bytes.size();
   bytes += offsets;
   appendTrailer(bytes, {.objectCount = 6, .offsetTable = offsetTable});

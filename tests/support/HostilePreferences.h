@@ -10,7 +10,7 @@
 namespace testsupport {
 
 // Binary: {"velchores_total": 5, "list": [`references` references to one text]}.
-std::string binaryArrayOfOneObject(std::size_t references);
+std::string binaryArrayOfOneObject(std::size_t references, std::string_view text = "Laundry");
 
 // Binary: {"velchores_total": 5} in 3 objects, with a trailer that claims `claimed` objects and
 // an offset table long enough to seem to hold them all.

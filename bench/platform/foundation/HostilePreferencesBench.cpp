@@ -35,6 +35,8 @@ struct HostileFile {
 const HostileFile files[] = {
     {"binary array of 200,000 references to one object",
      [] { return testsupport::binaryArrayOfOneObject(200'000); }},
+    {"binary array of 1,000 references to a text of 100 KB",
+     [] { return testsupport::binaryArrayOfOneObject(1'000, std::string(100'000, 'x')); }},
     {"XML dictionary of 200,000 keys", [] { return testsupport::xmlDictionaryOfKeys(200'000); }},
     {"XML file of 2,000,000 empty elements",
      [] { return testsupport::xmlArrayOfEmptyElements(2'000'000); }},
@@ -45,6 +47,8 @@ const HostileFile files[] = {
     {"XML dictionary of 40,000 colliding keys",
      [] { return testsupport::xmlDictionaryOfCollidingKeys(40'000); }},
     // The largest of each kind that is still read.
+    {"binary array of 670 references to a text of 100 KB",
+     [] { return testsupport::binaryArrayOfOneObject(670, std::string(100'000, 'x')); }},
     {"XML file of 999,990 empty elements",
      [] { return testsupport::xmlArrayOfEmptyElements(999'990); }},
     {"XML dictionary of 5,000 keys", [] { return testsupport::xmlDictionaryOfKeys(5'000); }},

@@ -63,9 +63,10 @@ std::optional<Layout> readTrailer(std::string_view bytes) {
 // One object's marker and extent, with the references it holds.
 struct ObjectInfo {
   bool container = false;
-  std::size_t refsAt = 0;  // where its references start
-  std::uint64_t refs = 0;  // how many (a dictionary holds keys and values)
-  std::uint64_t keys = 0;  // of a dictionary: its first `keys` references are its keys
+  std::size_t refsAt = 0;   // where its references start
+  std::uint64_t refs = 0;   // how many (a dictionary holds keys and values)
+  std::uint64_t keys = 0;   // of a dictionary: its first `keys` references are its keys
+  std::uint64_t bytes = 0;  // of a text or data: its bytes once read (UTF-8 takes up to 3 a unit)
 };
 
 std::optional<std::size_t> objectOffset(const Layout& layout, std::uint64_t object) {
@@ -111,10 +112,10 @@ std::optional<ObjectInfo> readObject(const Layout& layout, std::uint64_t object)
     case 0x4:  // data
     case 0x5:  // ASCII text
       if (!fits(count)) return std::nullopt;
-      return ObjectInfo{};
+      return ObjectInfo{.bytes = count};
     case 0x6:  // UTF-16 text
       if (count > (end - at) / 2) return std::nullopt;
-      return ObjectInfo{};
+      return ObjectInfo{.bytes = count * 3};
     case 0x8:  // UID
       if (!fits(low + 1)) return std::nullopt;
       return ObjectInfo{};
@@ -155,9 +156,9 @@ bool keyHoldsNul(const Layout& layout, std::uint64_t object) {
 
 enum class Visit : std::uint8_t { notYet, inProgress, done };
 
-// What is kept of each finished object, in narrow types: 7 bytes for each object the trailer
-// claims, at most 3.5 times the file's size. Both values are capped one past their limit, which
-// is all a check needs to see.
+// What is kept of each finished object, in narrow types: 11 bytes for each object the trailer
+// claims, at most 5.5 times the file's size. Each value is capped one past its limit, which is
+// all a check needs to see.
 std::uint32_t cappedCount(std::uint64_t value, std::size_t limit) {
   return std::uint32_t(
       std::min<std::uint64_t>(value, std::min<std::uint64_t>(limit, UINT32_MAX - 1) + 1));
@@ -172,6 +173,7 @@ struct Frame {
   ObjectInfo info;
   std::uint64_t nextRef = 0;
   std::uint64_t expanded = 1;  // this object and everything under it, refs repeated
+  std::uint64_t bytes = 0;     // the bytes of the texts and data among them
   std::size_t height = 0;      // container levels below it
 };
 
@@ -184,14 +186,15 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
   std::vector<Visit> visits(layout->objectCount, Visit::notYet);
   std::vector<std::uint32_t> expanded(layout->objectCount, 0);
   std::vector<std::uint16_t> heights(layout->objectCount, 0);
+  std::vector<std::uint32_t> bytesUnder(layout->objectCount, 0);
   std::vector<Frame> stack;
 
   const auto enter = [&](std::uint64_t object) {
     const auto info = readObject(*layout, object);
     if (!info) return false;
     visits[object] = Visit::inProgress;
-    stack.push_back(Frame{.object = object, .info = *info});
-    return stack.size() <= limits.maxDepth + 1;
+    stack.push_back(Frame{.object = object, .info = *info, .bytes = info->bytes});
+    return stack.size() <= limits.maxDepth + 1 && info->bytes <= limits.maxExpandedBytes;
   };
   if (!enter(layout->topObject)) return false;
 
@@ -202,13 +205,17 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
       visits[frame.object] = Visit::done;
       expanded[frame.object] = cappedCount(frame.expanded, limits.maxObjects);
       heights[frame.object] = cappedHeight(height, limits.maxDepth);
+      bytesUnder[frame.object] = cappedCount(frame.bytes, limits.maxExpandedBytes);
       const Frame finished = frame;
       stack.pop_back();
       if (!stack.empty()) {
         Frame& parent = stack.back();
         parent.expanded += finished.expanded;
+        parent.bytes += finished.bytes;
         parent.height = std::max(parent.height, height);
-        if (parent.expanded > limits.maxObjects) return false;
+        if (parent.expanded > limits.maxObjects || parent.bytes > limits.maxExpandedBytes) {
+          return false;
+        }
       }
       continue;
     }
@@ -223,8 +230,12 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
       case Visit::done:
         if (isKey && keyHoldsNul(*layout, child)) return false;
         frame.expanded += expanded[child];
+        frame.bytes += bytesUnder[child];
         frame.height = std::max<std::size_t>(frame.height, heights[child]);
-        if (frame.expanded > limits.maxObjects || frame.height > limits.maxDepth) return false;
+        if (frame.expanded > limits.maxObjects || frame.bytes > limits.maxExpandedBytes ||
+            frame.height > limits.maxDepth) {
+          return false;
+        }
         break;
       case Visit::notYet:
         if (!enter(child) || (isKey && keyHoldsNul(*layout, child))) return false;

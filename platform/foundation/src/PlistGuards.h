@@ -17,6 +17,9 @@ struct Limits {
   std::size_t maxDepth = 512;          // nested arrays and dictionaries
   std::size_t maxObjects = 1'000'000;  // binary: objects after expanding shared references;
                                        // XML: elements
+  // Binary: the bytes of texts and data after expanding shared references (libplist copies a
+  // shared text for each reference to it): no more than the largest file that is read.
+  std::uint64_t maxExpandedBytes = 64 * 1024 * 1024;
   // XML: each key weighed against the earlier keys of its dictionary, by its length plus a
   // fixed cost per comparison: about 5,000 short keys in one dictionary.
   std::uint64_t maxKeyComparisonBytes = std::uint64_t(1) << 29;
@@ -31,8 +34,8 @@ struct Limits {
 bool xmlIsSafe(std::string_view text, const Limits& limits = {});
 
 // A binary plist whose trailer, offset table and objects all lie inside the file, whose
-// references form no cycle, whose expanded tree stays within the limits, and whose dictionary
-// keys hold no U+0000.
+// references form no cycle, whose expanded tree (its objects, depth and bytes) stays within the
+// limits, and whose dictionary keys hold no U+0000.
 bool binaryIsSafe(std::string_view bytes, const Limits& limits = {});
 
 }  // namespace foundation::plistguard

@@ -81,7 +81,12 @@ TEST_F(HostilePreferences, eachFileReadsAsItsOutcomeWithinItsHeapBound) {
        false, 2 * kMiB},
       {"XML text of 200,000 entity references", testsupport::xmlTextOfEntityReferences(200'000),
        false, 2 * kMiB},
+      // libplist copies a shared text for each reference: 100 MB from a file of 100 KB.
+      {"binary array of 1,000 references to a text of 100 KB",
+       testsupport::binaryArrayOfOneObject(1'000, std::string(100'000, 'x')), false, 2 * kMiB},
       // Within the limits: read in full.
+      {"binary array of 100 references to a text of 100 KB",
+       testsupport::binaryArrayOfOneObject(100, std::string(100'000, 'x')), true, 32 * kMiB},
       {"XML file of 100,000 empty elements", testsupport::xmlArrayOfEmptyElements(100'000), true,
        32 * kMiB},
       {"XML dictionary of 2,000 colliding keys", testsupport::xmlDictionaryOfCollidingKeys(2'000),
