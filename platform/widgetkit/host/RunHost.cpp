@@ -1,5 +1,6 @@
 #include "widgetkit/host/RunHost.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -83,6 +84,11 @@ int runHost(const std::vector<HostedWidget>& widgets, int argc, const char* cons
   if (argc == 2 && std::string_view(argv[1]) == "help") {
     out << app.help();
     return exitSuccess;
+  }
+  if (std::optional<std::string> missing = missingValueMessage(
+          app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc))) {
+    err << name << ": " << *missing << "\n";
+    return exitUsage;
   }
   try {
     app.parse(argc, argv);

@@ -92,6 +92,23 @@ std::string parseErrorMessage(const CLI::App& app, const CLI::ParseError& error)
   return message;
 }
 
+std::optional<std::string> missingValueMessage(const CLI::App& app,
+                                               const std::vector<std::string>& arguments) {
+  const CLI::App* request = nullptr;
+  for (std::size_t at = 0; at + 1 < arguments.size(); ++at) {
+    if (!request) {
+      for (const CLI::App* candidate : requestsOf(app))
+        if (candidate->get_name() == arguments[at]) request = candidate;
+      continue;
+    }
+    if (arguments[at] == "--") break;
+    const CLI::Option* option = request->get_option_no_throw(arguments[at]);
+    if (option && option->get_expected_min() > 0 && request->get_option_no_throw(arguments[at + 1]))
+      return arguments[at] + " needs a value: " + option->get_type_name();
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> leftoverMessage(const CLI::App& app) {
   // Words before the request, or without one, stay with the whole command line; those after
   // it with the request.

@@ -25,6 +25,12 @@ std::string shownNumber(double number);
 // wrong and what it takes. `app` is the whole command line.
 std::string parseErrorMessage(const CLI::App& app, const CLI::ParseError& error);
 
+// Before the parse: the message for an option of the request that is followed by another of
+// its options instead of a value ("render --family --out x.png"), which the parser would take
+// as the value; nothing when there is none.
+std::optional<std::string> missingValueMessage(const CLI::App& app,
+                                               const std::vector<std::string>& arguments);
+
 // After a parse that kept the words no request or option took: the message for the first of
 // them, or for a command line that names no request; nothing when every word was taken.
 std::optional<std::string> leftoverMessage(const CLI::App& app);
