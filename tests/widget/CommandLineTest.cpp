@@ -117,6 +117,26 @@ TEST_F(CommandLine, TimelinePrintsOneEntryAndTheReloadDate) {
   EXPECT_EQ(timeline["policy"], Json::parse(R"({"after":"2026-12-31T23:00:00.000Z"})"));
 }
 
+// The requests that print JSON pay for no drawing library; those that draw load them from the
+// drawing module. The dynamic loader's own trace of the files it loads tells.
+TEST_F(CommandLine, OnlyTheRequestsThatDrawLoadTheDrawingLibraries) {
+  const char* drawingLibraries[] = {"libpango", "libcairo", "libfontconfig", "pallowyn-drawing"};
+  for (const char* request : {"placeholder", "snapshot", "timeline"}) {
+    const ProgramResult result = run({request}, {{"LD_DEBUG", "files"}});
+    ASSERT_EQ(result.exitStatus, 0) << request;
+    EXPECT_NE(result.standardError.find("libplist"), std::string::npos) << "no trace";
+    for (const char* library : drawingLibraries)
+      EXPECT_EQ(result.standardError.find(library), std::string::npos) << request << " " << library;
+  }
+  testsupport::TemporaryDirectory out;
+  const ProgramResult drawn =
+      run({"render", "--family", "small", "--out", (out.path() / "small.png").string()},
+          {{"LD_DEBUG", "files"}});
+  ASSERT_EQ(drawn.exitStatus, 0) << drawn.standardError.substr(drawn.standardError.size() - 300);
+  for (const char* library : drawingLibraries)
+    EXPECT_NE(drawn.standardError.find(library), std::string::npos) << library;
+}
+
 TEST_F(CommandLine, HelpExplainsTheRequestsAndTheEnvironment) {
   const ProgramResult top = run({"--help"});
   EXPECT_EQ(top.exitStatus, 0);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "widgetkit/host/RunHost.h"
+
 namespace widgetkit::host {
 
 std::span<const RequestInstaller> requestInstallers() {
@@ -10,6 +12,11 @@ std::span<const RequestInstaller> requestInstallers() {
       installRenderRequest,      installGalleryRequest,
   };
   return installers;
+}
+
+int runHost(const std::vector<HostedWidget>& widgets, int argc, const char* const* argv,
+            std::ostream& out, std::ostream& err) {
+  return runHost(widgets, requestInstallers(), argc, argv, out, err);
 }
 
 }  // namespace widgetkit::host

@@ -20,5 +20,10 @@ Request installGalleryRequest(CLI::App& app, const HostedWidget& widget);
 
 // Every request of the command line, in the order that --help lists them.
 std::span<const RequestInstaller> requestInstallers();
+// The requests that print JSON and draw nothing: placeholder, snapshot and timeline.
+std::span<const RequestInstaller> timelineRequestInstallers();
+// Whether the command line names one of those (as its first word), so that the host can
+// answer it without the drawing side.
+bool namesTimelineRequest(int argc, const char* const* argv);
 
 }  // namespace widgetkit::host

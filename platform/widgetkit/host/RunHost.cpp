@@ -58,8 +58,8 @@ std::string programName(int argc, const char* const* argv) {
 
 }  // namespace
 
-int runHost(const std::vector<HostedWidget>& widgets, int argc, const char* const* argv,
-            std::ostream& out, std::ostream& err) {
+int runHost(const std::vector<HostedWidget>& widgets, std::span<const RequestInstaller> installers,
+            int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   if (widgets.empty()) {
     err << "the widget bundle offers no widget\n";
     return exitFailure;
@@ -76,7 +76,7 @@ int runHost(const std::vector<HostedWidget>& widgets, int argc, const char* cons
   app.set_version_flag("--version", name + " " + PALLOWYN_VERSION);
   app.footer(footer());
   std::vector<Request> requests;
-  for (RequestInstaller install : requestInstallers()) {
+  for (RequestInstaller install : installers) {
     requests.push_back(install(app, widget));
     requests.back().command->group("Requests");
   }
