@@ -13,24 +13,35 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "foundation/String.h"
 
 namespace widgetkit::host {
 namespace {
 
-// RapidJSON's output stream: a fixed buffer handed to the std::ostream when full and at the
-// end. While `lowercaseEscapes` is on, the hex digits after "\u" are lowercased.
+// RapidJSON's output stream: a buffer handed to the std::ostream when full and at the end.
+// RapidJSON reserves room before it writes a value and then puts its bytes unchecked; room
+// beyond the usual size is made only for a text that needs more. While `lowercaseEscapes` is
+// on, the hex digits after "\u" are lowercased.
 class BufferedOutput {
  public:
   using Ch = char;
 
-  explicit BufferedOutput(std::ostream& out) : out_(out) {}
+  explicit BufferedOutput(std::ostream& out) : out_(out), buffer_(64 * 1024) {}
 
-  void Put(char c) {
+  void Reserve(std::size_t count) {
+    if (buffer_.size() - used_ >= count) return;
+    Flush();
+    if (count > buffer_.size()) buffer_.resize(count);
+  }
+  void PutUnchecked(char c) {
     if (lowercaseEscapes) c = lowercasedEscape(c);
-    if (used_ == buffer_.size()) Flush();
     buffer_[used_++] = c;
+  }
+  void Put(char c) {
+    Reserve(1);
+    PutUnchecked(c);
   }
   void Flush() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
@@ -57,23 +68,52 @@ class BufferedOutput {
   }
 
   std::ostream& out_;
-  std::array<char, 64 * 1024> buffer_{};
+  std::vector<char> buffer_;
   std::size_t used_ = 0;
   bool afterBackslash_ = false;
   int hexLeft_ = 0;
 };
 
-// Control characters that JSON has no short escape for, which RapidJSON writes as \u00XX.
-bool needsHexEscape(std::string_view text) {
+// What a text needs before RapidJSON writes it: a check of its UTF-8 when it has bytes beyond
+// ASCII, the lowercasing when it has control characters that JSON has no short escape for
+// (RapidJSON writes those as \u00XX). Plain ASCII text, the common case, needs neither.
+struct TextNeeds {
+  bool utf8Check = false;
+  bool hexEscapes = false;
+};
+
+TextNeeds needsOf(std::string_view text) {
+  bool beyondAscii = false, control = false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    beyondAscii |= byte >= 0x80;
+    control |= byte < 0x20;
+  }
+  if (!control) return {beyondAscii, false};
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 && byte != '\b' && byte != '\f' && byte != '\n' && byte != '\r' && byte != '\t')
-      return true;
+      return {beyondAscii, true};
   }
-  return false;
+  return {beyondAscii, false};
 }
 
 }  // namespace
+}  // namespace widgetkit::host
+
+// RapidJSON's hooks for streams that take their bytes unchecked after a reservation.
+namespace rapidjson {
+template <>
+inline void PutReserve(widgetkit::host::BufferedOutput& stream, size_t count) {
+  stream.Reserve(count);
+}
+template <>
+inline void PutUnsafe(widgetkit::host::BufferedOutput& stream, char c) {
+  stream.PutUnchecked(c);
+}
+}  // namespace rapidjson
+
+namespace widgetkit::host {
 
 struct JSONPrinter::Output {
   explicit Output(std::ostream& out) : stream(out), writer(stream) { writer.SetIndent(' ', 2); }
@@ -81,13 +121,14 @@ struct JSONPrinter::Output {
   // Keys and values alike: repaired when they are no UTF-8, hex escapes in lowercase.
   template <class Write>
   void text(std::string_view text, Write write) {
+    const TextNeeds needs = needsOf(text);
     std::string repaired;
-    if (!simdjson::validate_utf8(text.data(), text.size())) {
+    if (needs.utf8Check && !simdjson::validate_utf8(text.data(), text.size())) {
       repaired = *foundation::data(text, foundation::StringEncoding::utf8,
                                    /*allowLossyConversion=*/true);
       text = repaired;
     }
-    stream.lowercaseEscapes = needsHexEscape(text);
+    stream.lowercaseEscapes = needs.hexEscapes;
     write(text.data(), static_cast<rapidjson::SizeType>(text.size()));
     stream.lowercaseEscapes = false;
   }
