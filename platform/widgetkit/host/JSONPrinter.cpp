@@ -1,7 +1,7 @@
 // The host's JSON printer on RapidJSON's streaming PrettyWriter. RapidJSON does the layout and
 // the escaping; two things are ours, so the bytes stay those the host has always printed:
 // ill-formed UTF-8 is repaired before a text is written (RapidJSON would copy it as it is), and
-// the hex digits of \u00XX escapes are turned to lowercase as they pass (RapidJSON writes them
+// the hex digits of \u00XX escapes are turned to lowercase once written (RapidJSON writes them
 // in uppercase).
 #include "widgetkit/host/JSONPrinter.h"
 
@@ -21,9 +21,9 @@ namespace widgetkit::host {
 namespace {
 
 // RapidJSON's output stream: a buffer handed to the std::ostream when full and at the end.
-// RapidJSON reserves room before it writes a value and then puts its bytes unchecked; room
-// beyond the usual size is made only for a text that needs more. While `lowercaseEscapes` is
-// on, the hex digits after "\u" are lowercased.
+// RapidJSON reserves room before it writes each piece and then puts its bytes unchecked (room
+// beyond the usual size is made only for a text that needs more), so a text's bytes are those
+// written since the last reservation, and their \u escapes can be lowercased there.
 class BufferedOutput {
  public:
   using Ch = char;
@@ -31,47 +31,44 @@ class BufferedOutput {
   explicit BufferedOutput(std::ostream& out) : out_(out), buffer_(64 * 1024) {}
 
   void Reserve(std::size_t count) {
-    if (buffer_.size() - used_ >= count) return;
-    Flush();
-    if (count > buffer_.size()) buffer_.resize(count);
+    if (buffer_.size() - used_ < count) {
+      Flush();
+      if (count > buffer_.size()) buffer_.resize(count);
+    }
+    reservedAt_ = used_;
   }
-  void PutUnchecked(char c) {
-    if (lowercaseEscapes) c = lowercasedEscape(c);
-    buffer_[used_++] = c;
-  }
+  void PutUnchecked(char c) { buffer_[used_++] = c; }
   void Put(char c) {
     Reserve(1);
     PutUnchecked(c);
   }
   void Flush() {
+    if (lowercaseEscapes) lowercaseHexEscapes();
     out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
-    used_ = 0;
+    used_ = reservedAt_ = 0;
   }
 
+  // Turns the hex digits of the \u escapes written since the last reservation to lowercase.
+  // Inside a JSON text a backslash always starts an escape, so "\\u001F" (an escaped
+  // backslash before the letters) is left alone.
+  void lowercaseHexEscapes() {
+    for (std::size_t at = reservedAt_; at < used_; ++at) {
+      if (buffer_[at] != '\\' || at + 1 >= used_) continue;
+      if (buffer_[++at] != 'u') continue;
+      for (std::size_t digit = at + 1; digit <= at + 4 && digit < used_; ++digit)
+        if (buffer_[digit] >= 'A' && buffer_[digit] <= 'F')
+          buffer_[digit] = static_cast<char>(buffer_[digit] - 'A' + 'a');
+    }
+  }
+
+  // Set while a text with \u escapes is written, so that a flush at its end lowercases too.
   bool lowercaseEscapes = false;
 
  private:
-  // Inside a JSON text a backslash always starts an escape, so "\\u001F" (an escaped backslash
-  // before the letters) is left alone and only real \u escapes change.
-  char lowercasedEscape(char c) {
-    if (hexLeft_ > 0) {
-      --hexLeft_;
-      return (c >= 'A' && c <= 'F') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    if (afterBackslash_) {
-      afterBackslash_ = false;
-      if (c == 'u') hexLeft_ = 4;
-    } else if (c == '\\') {
-      afterBackslash_ = true;
-    }
-    return c;
-  }
-
   std::ostream& out_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
-  bool afterBackslash_ = false;
-  int hexLeft_ = 0;
+  std::size_t reservedAt_ = 0;
 };
 
 // What a text needs before RapidJSON writes it: a check of its UTF-8 when it has bytes beyond
@@ -130,6 +127,7 @@ struct JSONPrinter::Output {
     }
     stream.lowercaseEscapes = needs.hexEscapes;
     write(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    if (needs.hexEscapes) stream.lowercaseHexEscapes();
     stream.lowercaseEscapes = false;
   }
 

@@ -220,6 +220,11 @@ TEST(JSONPrinter, aLongDocumentArrivesWhole) {
   Json list = Json::array();
   for (int i = 0; i < 20'000; ++i) list.push_back({{"title", "Task \x01 " + std::to_string(i)}});
   EXPECT_EQ(printed(list), dumped(list));
+  // One text larger than the buffer, escapes throughout; and texts as the whole document.
+  std::string huge;
+  while (huge.size() < 300'000) huge += "Dust\x1f\"shelves\"\\\x0e ";
+  for (const Json& document : {Json{{"huge", huge}}, Json(huge), Json("\x1b\x1c")})
+    EXPECT_EQ(printed(document), dumped(document));
 }
 
 }  // namespace
