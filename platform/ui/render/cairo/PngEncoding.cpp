@@ -40,8 +40,24 @@ bool isOpaque(const RasterImage& image) {
   return true;
 }
 
-// One premultiplied ARGB row as the file's bytes. The rounding is Cairo's: each colour
-// channel becomes (c * 255 + a / 2) / a, and a fully transparent pixel is all zeros.
+// Cairo's unpremultiplying: (c * 255 + a / 2) / a for each colour channel c at alpha a,
+// looked up rather than divided.
+struct UnpremultiplyTable {
+  unsigned char channel[256][256];
+};
+
+constexpr UnpremultiplyTable makeUnpremultiplyTable() {
+  UnpremultiplyTable table{};
+  for (unsigned alpha = 1; alpha < 256; ++alpha)
+    for (unsigned c = 0; c < 256; ++c)
+      table.channel[alpha][c] = static_cast<unsigned char>((c * 255 + alpha / 2) / alpha);
+  return table;
+}
+
+constexpr UnpremultiplyTable kUnpremultiply = makeUnpremultiplyTable();
+
+// One premultiplied ARGB row as the file's bytes: RGB, or RGBA with a fully transparent pixel
+// all zeros.
 void unpremultiplyRow(const std::uint32_t* pixels, int width, bool opaque, unsigned char* out) {
   for (int x = 0; x < width; ++x) {
     const std::uint32_t pixel = pixels[x];
@@ -51,21 +67,11 @@ void unpremultiplyRow(const std::uint32_t* pixels, int width, bool opaque, unsig
       *out++ = static_cast<unsigned char>(red);
       *out++ = static_cast<unsigned char>(green);
       *out++ = static_cast<unsigned char>(blue);
-    } else if (alpha == 0xFF) {
-      // What the division gives at full alpha, without it: most pixels of a widget are opaque.
-      *out++ = static_cast<unsigned char>(red);
-      *out++ = static_cast<unsigned char>(green);
-      *out++ = static_cast<unsigned char>(blue);
-      *out++ = 0xFF;
-    } else if (alpha == 0) {
-      *out++ = 0;
-      *out++ = 0;
-      *out++ = 0;
-      *out++ = 0;
     } else {
-      *out++ = static_cast<unsigned char>((red * 255 + alpha / 2) / alpha);
-      *out++ = static_cast<unsigned char>((green * 255 + alpha / 2) / alpha);
-      *out++ = static_cast<unsigned char>((blue * 255 + alpha / 2) / alpha);
+      const unsigned char* channel = kUnpremultiply.channel[alpha];  // all zeros at alpha 0
+      *out++ = channel[red];
+      *out++ = channel[green];
+      *out++ = channel[blue];
       *out++ = static_cast<unsigned char>(alpha);
     }
   }
