@@ -39,6 +39,9 @@ FinishedProcess runExtension(const std::vector<std::string>& arguments,
       finished.seconds =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       finished.peakKiB = usage.ru_maxrss;
+      finished.cpuSeconds =
+          static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
       finished.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
   }

@@ -9,6 +9,7 @@ namespace benchsupport {
 struct FinishedProcess {
   bool succeeded = false;  // exited with status 0
   double seconds = 0;      // wall-clock time from start to exit
+  double cpuSeconds = 0;   // user and system time of the process, less swayed by a busy machine
   long peakKiB = 0;        // peak resident set
 };
 

@@ -2,17 +2,66 @@
 // views, laying them out with real text, making the display list, drawing at 3x.
 // The tree is the drawing tests' sample card: about 60 views with a dozen texts, laid out
 // in a large widget (338 x 354 points).
+//
+// Beside them, what a user pays: whole `pallowyn render` and `gallery` processes on the
+// busiest example, from start to exit, with fonts, layout, drawing, PNG encoding and writing
+// the files inside. They run first: a spawned process's peak memory counts its parent's until
+// it starts the program, so this process must still be small then.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "drawing/SampleCard.h"
 #include "layout/Layout.h"
 #include "render/DisplayListBuilder.h"
 #include "render/cairo/RasterImage.h"
+#include "support/ExtensionProcess.h"
+#include "support/TemporaryDirectory.h"
 #include "text/PangoTextMeasurer.h"
 
 namespace {
+
+// The platform's memory budget of a widget extension.
+constexpr double kBudgetMiB = 30;
+
+void measureProcess(benchmark::State& state, std::vector<std::string> arguments, double targetMs) {
+  const testsupport::TemporaryDirectory out;
+  for (std::string& argument : arguments)
+    if (argument.rfind("OUT/", 0) == 0) argument = (out.path() / argument.substr(4)).string();
+  const std::string example = std::string(PALLOWYN_SOURCE_DIR) + "/examples/in-progress-many";
+  long peakKiB = 0;
+  double cpuSeconds = 0;
+  for (auto _ : state) {
+    const benchsupport::FinishedProcess run = benchsupport::runExtension(arguments, example);
+    if (!run.succeeded) return state.SkipWithError("pallowyn failed");
+    state.SetIterationTime(run.seconds);
+    peakKiB = std::max(peakKiB, run.peakKiB);
+    cpuSeconds += run.cpuSeconds;
+  }
+  state.counters["cpu_ms"] =
+      cpuSeconds * 1000 /
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024;
+  state.counters["budget_MiB"] = kBudgetMiB;
+  state.counters["target_ms"] = targetMs;
+}
+
+void BM_Process_RenderLarge(benchmark::State& state) {
+  measureProcess(state, {"render", "--family", "large", "--out", "OUT/large.png"}, 50);
+}
+BENCHMARK(BM_Process_RenderLarge)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Process_RenderAllFamiliesAndSchemes(benchmark::State& state) {
+  measureProcess(state, {"render", "--family", "all", "--scheme", "all", "--out", "OUT/all"}, 150);
+}
+BENCHMARK(BM_Process_RenderAllFamiliesAndSchemes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Process_Gallery(benchmark::State& state) {
+  measureProcess(state, {"gallery", "--out", "OUT/gallery"}, 0);
+}
+BENCHMARK(BM_Process_Gallery)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 constexpr ui::Rect kLarge{{0, 0}, {338, 354}};
 constexpr double kScale = 3;
