@@ -1,8 +1,9 @@
 // Time against size of PNG encoding settings on the example pictures, beside the writer that
-// Cairo has built in (zlib level 6, adaptive filters, no setting). The pictures are drawn by the
-// built extension first: the large widget of the busiest example in both schemes and the
-// gallery's contact sheet, at scale 3. Counters: the file's size in KB and as a ratio of
-// Cairo's.
+// Cairo has built in (zlib level 6, adaptive filters, no setting), all on one thread; then the
+// writer's own setting, whose bands are compressed on several threads (wall-clock time). The
+// pictures are drawn by the built extension first: the large widget of the busiest example in both
+// schemes and the gallery's contact sheet, at scale 3. Counters: the file's size in KB and as a
+// ratio of Cairo's.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <png.h>
@@ -109,6 +110,28 @@ BENCHMARK(BM_Encode)
     ->ArgsProduct({{0, 1, 2}, {1}, {0, 1, 2, 3, 4}, {3}})
     ->ArgNames({"picture", "level", "filter", "strategy"})
     ->Unit(benchmark::kMillisecond);
+
+// The setting the writer uses, with its bands compressed at once.
+void BM_DefaultEncoding(benchmark::State& state) {
+  const char* name = pictureNames[state.range(0)];
+  const auto found = pictures().byName.find(name);
+  if (found == pictures().byName.end()) return state.SkipWithError("the picture was not drawn");
+  std::size_t size = 0;
+  for (auto _ : state) {
+    size = 0;
+    ui::encodePNG(found->second, ui::defaultPngCompression(), [&size](std::string_view bytes) {
+      size += bytes.size();
+      return true;
+    });
+  }
+  state.SetLabel(name);
+  report(state, found->second, size);
+}
+BENCHMARK(BM_DefaultEncoding)
+    ->DenseRange(0, 2)
+    ->ArgName("picture")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -53,6 +53,32 @@ std::vector<unsigned char> straightRGBA(const std::filesystem::path& path) {
   return pixels;
 }
 
+std::vector<unsigned char> straightRGBA(const std::string& file) {
+  png_image decoded{};
+  decoded.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&decoded, file.data(), file.size())) return {};
+  decoded.format = PNG_FORMAT_RGBA;
+  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(decoded));
+  if (!png_image_finish_read(&decoded, nullptr, pixels.data(), 0, nullptr)) return {};
+  return pixels;
+}
+
+std::string encoded(const RasterImage& image, PngCompression compression) {
+  std::string file;
+  const std::string error = encodePNG(image, compression, [&file](std::string_view bytes) {
+    file.append(bytes);
+    return true;
+  });
+  return error.empty() ? file : std::string();
+}
+
+RasterImage rows(const RasterImage& image, int height) {
+  RasterImage part = image;
+  part.height = height;
+  part.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(height));
+  return part;
+}
+
 void writeWithCairo(const RasterImage& image, const std::filesystem::path& path) {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels.data())),
@@ -85,6 +111,26 @@ TEST_F(png_encoding, the_files_bytes_hold_what_cairos_own_writer_writes) {
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(image.width * image.height * 4));
     EXPECT_TRUE(straightRGBA(ours) == expected);
   }
+}
+
+// Bands compressed at once make one stream: whatever the split, the file holds the pixels the
+// single stream does, and its checksums hold (the reader checks both).
+TEST_F(png_encoding, bands_compressed_at_once_read_as_the_single_stream_does) {
+  const RasterImage all = everyPremultipliedPixel();
+  for (int height : {1, 31, 64, 97, 256})
+    for (int threads : {2, 3, 8}) {
+      SCOPED_TRACE("height " + std::to_string(height) + ", threads " + std::to_string(threads));
+      const RasterImage image = rows(all, height);
+      PngCompression one = defaultPngCompression(), banded = one;
+      one.threads = 1;
+      banded.threads = threads;
+      const std::vector<unsigned char> expected = straightRGBA(encoded(image, one));
+      ASSERT_EQ(expected.size(), static_cast<std::size_t>(256 * height * 4));
+      const std::string file = encoded(image, banded);
+      EXPECT_TRUE(straightRGBA(file) == expected);
+      // The rows before each band serve as its dictionary: no band starts from nothing.
+      EXPECT_LT(file.size(), encoded(image, one).size() * 11 / 10 + 64);
+    }
 }
 
 TEST_F(png_encoding, a_drawn_card_reads_back_pixel_for_pixel) {
