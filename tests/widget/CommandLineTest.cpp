@@ -255,8 +255,8 @@ TEST_F(CommandLine, HelpFitsEightyColumnsAndNamesEverySetting) {
       EXPECT_LE(line.size(), 80u) << arguments.front() << ": " << line;
   }
   const std::string top = run({"--help"}).standardOutput;
-  for (const char* setting : {"PALLOWYN_GROUP_CONTAINER", "XDG_DATA_HOME", "HOME", "PALLOWYN_NOW",
-                              "TZ", "PALLOWYN_BUNDLE_RESOURCES"})
+  for (const char* setting : {"PALLOWYN_GROUP_CONTAINER", "XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME",
+                              "PALLOWYN_NOW", "TZ", "PALLOWYN_BUNDLE_RESOURCES"})
     EXPECT_NE(top.find("\n  " + std::string(setting) + " "), std::string::npos) << setting;
   EXPECT_NE(top.find("print a JSON\nreport"), std::string::npos) << top;
   const std::string render = run({"render", "--help"}).standardOutput;

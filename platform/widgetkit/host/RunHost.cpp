@@ -23,6 +23,9 @@ constexpr HelpItem settings[] = {
     {"XDG_DATA_HOME",
      "an absolute path that holds the default container (default: "
      "$HOME/.local/share)"},
+    {"XDG_CACHE_HOME",
+     "an absolute path that holds the font cache, pallowyn/ in it (default: "
+     "$HOME/.cache; without either, fonts are scanned anew by every process)"},
     {"HOME", "the home folder (default: the user's home in the password database)"},
     {"PALLOWYN_NOW",
      "fixes the clock: an ISO 8601 instant such as 2026-12-31T23:59:30Z, or "
