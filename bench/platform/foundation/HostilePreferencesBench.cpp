@@ -47,6 +47,8 @@ const HostileFile files[] = {
     {"XML dictionary of 40,000 colliding keys",
      [] { return testsupport::xmlDictionaryOfCollidingKeys(40'000); }},
     // The largest of each kind that is still read.
+    {"binary array of 999,990 references to one object",
+     [] { return testsupport::binaryArrayOfOneObject(999'990); }},
     {"binary array of 670 references to a text of 100 KB",
      [] { return testsupport::binaryArrayOfOneObject(670, std::string(100'000, 'x')); }},
     {"XML file of 999,990 empty elements",
