@@ -145,6 +145,12 @@ class BinaryRawValues final : public RawValues {
       return std::string(text);
     }
     if (object.kind != 0x6) return std::nullopt;
+    // Most texts hold no surrogate at all: a look at each unit's high byte tells.
+    bool surrogates = false;
+    for (std::uint64_t i = 0; i < object.count && !surrogates; ++i) {
+      surrogates = (std::uint8_t(bytes_[object.at + 2 * i]) & 0xF8) == 0xD8;
+    }
+    if (!surrogates) return std::nullopt;
     const auto unit = [&](std::uint64_t i) {
       return static_cast<std::uint16_t>(bigEndian(bytes_, object.at + 2 * i, 2));
     };

@@ -240,13 +240,24 @@ TEST_F(PreferencesFile, binaryIntegersOf16BytesKeepBothHalves) {
 }
 
 TEST_F(PreferencesFile, aKeyWrittenTwiceKeepsItsLastValueInBothFormats) {
+  // The rest of the file is still read from its own bytes where libplist misreads it.
   const auto binary = BinaryPlist::dictionaryOf({{"k", BinaryPlist::integer(8)},
-                                                 {"velchores_total", BinaryPlist::integer(1)},
+                                                 {"velchores_total", BinaryPlist::integer128(1, 5)},
                                                  {"k", BinaryPlist::integer(99)}});
-  EXPECT_EQ(open(binary.bytes()).at("k"), PropertyList{std::int64_t{99}});
-  EXPECT_EQ(
-      open(xmlHolding("<key>k</key><integer>8</integer><key>k</key><integer>99</integer>")).at("k"),
-      PropertyList{std::int64_t{99}});
+  const auto found = open(binary.bytes());
+  EXPECT_EQ(found.at("k"), PropertyList{std::int64_t{99}});
+  const PropertyList wide{PropertyList::WideInteger{1, 5}};
+  EXPECT_EQ(found.at("velchores_total"), wide);
+  for (const char* last : {"99", "099"}) {
+    const auto xml =
+        open(xmlHolding("<key>k</key><integer>8</integer><key>velchores_total</key>"
+                        "<integer>-0018446744073709551616</integer><key>k</key>"
+                        "<integer>" +
+                        std::string(last) + "</integer>"));
+    EXPECT_EQ(xml.at("k"), PropertyList{std::int64_t{99}}) << last;
+    const PropertyList minus2To64{PropertyList::WideInteger{-1, 0}};
+    EXPECT_EQ(xml.at("velchores_total"), minus2To64) << last;
+  }
 }
 
 TEST_F(PreferencesFile, absurdCountsAndOffsetsHoldNoKeys) {
