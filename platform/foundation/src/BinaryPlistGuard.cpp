@@ -66,7 +66,7 @@ struct ObjectInfo {
   std::size_t refsAt = 0;   // where its references start
   std::uint64_t refs = 0;   // how many (a dictionary holds keys and values)
   std::uint64_t keys = 0;   // of a dictionary: its first `keys` references are its keys
-  std::uint64_t bytes = 0;  // of a text or data: its bytes once read (UTF-8 takes up to 3 a unit)
+  std::uint64_t bytes = 0;  // of a text or data: its bytes as the file holds them
 };
 
 std::optional<std::size_t> objectOffset(const Layout& layout, std::uint64_t object) {
@@ -115,7 +115,7 @@ std::optional<ObjectInfo> readObject(const Layout& layout, std::uint64_t object)
       return ObjectInfo{.bytes = count};
     case 0x6:  // UTF-16 text
       if (count > (end - at) / 2) return std::nullopt;
-      return ObjectInfo{.bytes = count * 3};
+      return ObjectInfo{.bytes = count * 2};
     case 0x8:  // UID
       if (!fits(low + 1)) return std::nullopt;
       return ObjectInfo{};

@@ -17,8 +17,9 @@ struct Limits {
   std::size_t maxDepth = 512;          // nested arrays and dictionaries
   std::size_t maxObjects = 1'000'000;  // binary: objects after expanding shared references;
                                        // XML: elements
-  // Binary: the bytes of texts and data after expanding shared references (libplist copies a
-  // shared text for each reference to it): no more than the largest file that is read.
+  // Binary: the bytes of texts and data as the file holds them, after expanding shared
+  // references (libplist copies a shared text for each reference to it): no more than the
+  // largest file that is read.
   std::uint64_t maxExpandedBytes = 64 * 1024 * 1024;
   // XML: each key weighed against the earlier keys of its dictionary, by its length plus a
   // fixed cost per comparison: about 5,000 short keys in one dictionary.
