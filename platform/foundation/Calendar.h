@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <string>
 
 #include "Date.h"
+#include "detail/Zone.h"
 
 namespace foundation {
 
@@ -19,21 +18,17 @@ enum class MatchingPolicy { nextTime, strict };
 enum class RepeatedTimePolicy { first, last };
 enum class SearchDirection { forward, backward };
 
-namespace detail {
-class Zone;
-}
-
-// The Gregorian calendar in one time zone. Copies share the (immutable) zone data.
+// The Gregorian calendar in the process's time zone, with the rules the C library takes from the
+// system's time-zone database. The zone lives in the C library, once per process: a calendar
+// computes with the zone of the latest Calendar::current(). The widget never changes TZ.
 class Calendar {
  public:
-  // The process's current time zone: TZ as it is at this call (a zone identifier, optionally
-  // prefixed with ':', or a path into a zoneinfo tree), else the system zone of /etc/localtime.
+  // Reads TZ as it is at this call, in every form the C library accepts: a zone or link name of
+  // the system's database, optionally prefixed with ':'; an absolute path to a zone file; a POSIX
+  // rule string such as "CET-1CEST,M3.5.0,M10.5.0/3"; unset for the system zone of
+  // /etc/localtime. What the C library cannot read keeps UTC, as does a TZ naming a FIFO, a
+  // device or a folder (never opened).
   static Calendar current();
-
-  // Unknown identifiers give a zone that behaves as UTC and keeps the given identifier.
-  explicit Calendar(std::string timeZoneIdentifier);
-
-  const std::string& timeZoneIdentifier() const { return identifier_; }
 
   // The first moment of the local day holding `date`. When a clock change skips midnight, the
   // first moment that exists (01:00 for a jump from 00:00 to 01:00); when midnight happens twice,
@@ -41,15 +36,17 @@ class Calendar {
   Date startOfDay(Date date) const;
 
   // The next moment after `after` matching the components. Supported: hour 0, minute 0, second 0
-  // with nextTime, first and forward, which gives the next local midnight (the first moment after
-  // a gap that skips it, the earlier of two midnights). Other requests give nullopt.
+  // with nextTime, first and forward, which gives the next local midnight: the first moment after
+  // `after` at which the local date moves forward (the end of a gap that skips midnight; of two
+  // midnights, the earlier one still ahead). Other requests give nullopt.
   std::optional<Date> nextDate(Date after, const DateComponents& matching, MatchingPolicy policy,
                                RepeatedTimePolicy repeatedTimePolicy,
                                SearchDirection direction) const;
 
  private:
-  std::string identifier_;
-  std::shared_ptr<const detail::Zone> zone_;
+  explicit Calendar(detail::Zone zone) : zone_(zone) {}
+
+  detail::Zone zone_;
 };
 
 }  // namespace foundation

@@ -1,23 +1,35 @@
 #include "foundation/Calendar.h"
 
 #include <cmath>
-
-#include "Zone.h"
+#include <cstdint>
 
 namespace foundation {
+namespace {
 
-Calendar Calendar::current() {
-  return Calendar(detail::currentZoneIdentifier());
+// Instants within some 25,000 years of 1970: every date the clock or a stored value can give,
+// and far inside what the C library and the calendar types can hold.
+constexpr double kLargestSeconds = 8e11;
+
+std::optional<std::int64_t> wholeSeconds(Date date) {
+  const double seconds = std::floor(date.timeIntervalSince1970);
+  if (!(std::fabs(seconds) <= kLargestSeconds)) return std::nullopt;
+  return static_cast<std::int64_t>(seconds);
 }
 
-Calendar::Calendar(std::string timeZoneIdentifier)
-    : identifier_(std::move(timeZoneIdentifier)),
-      zone_(std::make_shared<const detail::Zone>(identifier_)) {}
+Date dateAt(std::int64_t seconds) {
+  return Date{static_cast<double>(seconds)};
+}
+
+}  // namespace
+
+Calendar Calendar::current() {
+  return Calendar(detail::Zone::current());
+}
 
 Date Calendar::startOfDay(Date date) const {
-  const double instant = date.timeIntervalSince1970 * 1000.0;
-  if (!std::isfinite(instant)) return date;
-  return Date{zone_->startOfLocalDay(zone_->localDayOf(instant)) / 1000.0};
+  const auto seconds = wholeSeconds(date);
+  if (!seconds) return date;
+  return dateAt(zone_.startOfDayHolding(*seconds));
 }
 
 std::optional<Date> Calendar::nextDate(Date after, const DateComponents& matching,
@@ -28,16 +40,13 @@ std::optional<Date> Calendar::nextDate(Date after, const DateComponents& matchin
       repeatedTimePolicy != RepeatedTimePolicy::first || direction != SearchDirection::forward) {
     return std::nullopt;
   }
-  const double instant = after.timeIntervalSince1970 * 1000.0;
-  if (!std::isfinite(instant)) return std::nullopt;
-  // Usually the next day's start. When the clock falls back across midnight, the current day can
-  // resume after the next day began; its first midnight is then past and the one after counts.
-  const double today = zone_->localDayOf(instant);
-  for (double day = today + 1; day <= today + 3; ++day) {
-    const double start = zone_->startOfLocalDay(day);
-    if (start > instant) return Date{start / 1000.0};
-  }
-  return std::nullopt;
+  // Clock changes happen on whole seconds, so the first whole second after `after` at which the
+  // date moves is also the first moment.
+  const auto seconds = wholeSeconds(after);
+  if (!seconds) return std::nullopt;
+  const auto next = zone_.nextDayStartAfter(*seconds);
+  if (!next) return std::nullopt;
+  return dateAt(*next);
 }
 
 }  // namespace foundation
