@@ -45,14 +45,19 @@ class BinaryRawValues final : public RawValues {
 
   Ref root() const override { return root_; }
 
-  std::optional<PropertyList> value(Ref ref, plist_type kind) const override {
+  std::optional<PropertyList> value(Ref ref, plist_t node) const override {
     const auto object = objectAt(ref);
     if (!object) return std::nullopt;
+    const plist_type kind = plist_get_node_type(node);
     if (kind == PLIST_UINT && object->kind == 0x1 && object->low == 4) {
       return integerOf(static_cast<std::int64_t>(bigEndian(bytes_, object->at, 8)),
                        bigEndian(bytes_, object->at + 8, 8));
     }
     if (kind == PLIST_STRING) {
+      // libplist cuts an ASCII text at its first U+0000: then it holds fewer bytes.
+      uint64_t length = 0;
+      plist_get_string_ptr(node, &length);
+      if (object->kind == 0x5 && length == object->count) return std::nullopt;
       if (auto text = misreadText(*object)) return PropertyList{std::move(*text)};
     }
     return std::nullopt;

@@ -33,8 +33,8 @@ class RawValues {
   virtual ~RawValues() = default;
 
   virtual Ref root() const = 0;
-  // The object's value read from the file, when libplist misreads it as a node of `kind`.
-  virtual std::optional<PropertyList> value(Ref object, plist_type kind) const = 0;
+  // The object's value read from the file, when libplist misreads it as `node`.
+  virtual std::optional<PropertyList> value(Ref object, plist_t node) const = 0;
   // The key of entry `index` of a dictionary that libplist reads with `count` entries, read from
   // the file, when libplist misreads it.
   virtual std::optional<std::string> key(Ref dictionary, std::size_t index,
