@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace widgetkit::host {
@@ -51,7 +53,7 @@ std::optional<std::string> unwritableReason(const fs::path& path) {
   const fs::path ancestor = nearestExisting(folderOf(path));
   if (!fs::is_directory(ancestor, error)) return quoted(ancestor) + " is not a folder";
   if (::access(ancestor.c_str(), W_OK | X_OK) != 0)
-    return "cannot write in the folder " + quoted(ancestor);
+    return "cannot write in the folder " + quoted(ancestor) + ": " + std::strerror(errno);
   return std::nullopt;
 }
 

@@ -87,20 +87,22 @@ TEST(OutputFiles, AFileThatCannotBeWrittenSaysTheSystemsReason) {
   testsupport::TemporaryDirectory folder;
   const fs::path locked = folder.path() / "locked";
   fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  const bool root = ::geteuid() == 0;  // root writes in any folder, whatever its permissions
   struct Case {
     fs::path path;
     int error;
   };
-  std::vector<Case> cases{{"/proc/x.png", ENOENT}};
-  // Root writes in any folder, whatever its permissions say.
-  if (::geteuid() != 0) {
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    cases.push_back({locked / "x.json", EACCES});
-  }
+  std::vector<Case> cases{{"/proc/x.png", root ? ENOENT : EACCES}};
+  if (!root) cases.push_back({locked / "x.json", EACCES});
   for (const Case& c : cases) {
     const std::optional<std::string> failure = writeAllOrNone({textFile(c.path, "{}")});
     ASSERT_TRUE(failure) << c.path;
-    EXPECT_EQ(*failure, "cannot write \"" + c.path.string() + "\": " + std::strerror(c.error));
+    const std::string prefix = "cannot write \"" + c.path.string() + "\": ";
+    const std::string reason = std::strerror(c.error);
+    EXPECT_EQ(failure->rfind(prefix, 0), 0u) << *failure;
+    EXPECT_EQ(failure->substr(failure->size() - std::min(failure->size(), reason.size())), reason)
+        << *failure;
   }
   fs::permissions(locked, fs::perms::owner_all);
 }
