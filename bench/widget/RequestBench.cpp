@@ -190,9 +190,12 @@ void wholeRequest(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(preferences)) / 1e6;
 }
 
+// A million non-ASCII titles make a file of 117 MB, beyond the 64 MiB that the defaults read at
+// all, so the million is measured with ASCII titles (a file of 57 MB) only.
 void requestSizes(benchmark::internal::Benchmark* bench, std::int64_t count, int iterations) {
   for (int nonAscii : {0, 1})
-    for (int request : {0, 1}) bench->Args({count, nonAscii, request});
+    if (count < 1'000'000 || nonAscii == 0)
+      for (int request : {0, 1}) bench->Args({count, nonAscii, request});
   bench->Iterations(iterations);
 }
 

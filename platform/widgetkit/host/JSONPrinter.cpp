@@ -3,6 +3,10 @@
 // ill-formed UTF-8 is repaired before a text is written (RapidJSON would copy it as it is), and
 // the hex digits of \u00XX escapes are turned to lowercase once written (RapidJSON writes them
 // in uppercase).
+//
+// The output is a stream of our own rather than RapidJSON's StringBuffer: with that buffer and
+// RAPIDJSON_SSE2, RapidJSON 1.1.0 scans texts 16 bytes at a time but lets the control
+// characters U+001A to U+001F through unescaped.
 #include "widgetkit/host/JSONPrinter.h"
 
 #include <rapidjson/prettywriter.h>
