@@ -90,8 +90,8 @@ std::vector<Span> spansOver(const OffsetAt& offsetAt, std::int64_t from, std::in
 
 Zone Zone::current() {
   // The C library keeps one zone for the whole process and reads TZ's file only when TZ's text
-  // has changed since it last took TZ up. Beside that zone, the text last checked and handed to
-  // it is kept, so that a request pays for the check (a file-system call) only after TZ changed.
+  // differs from the one it last took up. The text last checked is kept beside that zone, so
+  // that a request pays for the check (a file-system call) only after TZ changed.
   static std::mutex lock;
   static std::optional<std::string> checkedTz;
   static bool checkedTzFollowed = false;
@@ -100,10 +100,11 @@ Zone Zone::current() {
   const std::lock_guard<std::mutex> held(lock);
   if (checkedTz.has_value() != (tz != nullptr) || (tz && *checkedTz != tz)) {
     checkedTzFollowed = !namesSpecialFile(tz);
-    // Takes up TZ as it is now; localtime_r works with these rules until TZ changes.
-    if (checkedTzFollowed) tzset();
     checkedTz = tz ? std::optional<std::string>(tz) : std::nullopt;
   }
+  // Takes up TZ as it is now, also when other code had the C library take up another TZ since;
+  // localtime_r then works with these rules.
+  if (checkedTzFollowed) tzset();
   return Zone(checkedTzFollowed);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <future>
 #include <optional>
 #include <string>
@@ -187,6 +188,20 @@ TEST(Calendar, currentFollowsTzAtEachCall) {
             "2026-06-30T22:00:00.000Z");
   EXPECT_EQ(foundation::iso8601(InZone("America/Havana").calendar.startOfDay(moment)),
             "2026-07-01T04:00:00.000Z");
+}
+
+// The C library's zone belongs to the whole process: other code may have it take up another TZ
+// between two calendars of the same TZ.
+TEST(Calendar, currentTakesUpTzAgainAfterOtherCodeChangedTheCLibrarysZone) {
+  const Date moment = at("2026-07-01T12:00:00Z");
+  EXPECT_EQ(foundation::iso8601(InZone("Europe/Berlin").calendar.startOfDay(moment)),
+            "2026-06-30T22:00:00.000Z");
+  {
+    const ScopedEnvironment elsewhere("TZ", "Asia/Tokyo");
+    tzset();
+  }
+  EXPECT_EQ(foundation::iso8601(InZone("Europe/Berlin").calendar.startOfDay(moment)),
+            "2026-06-30T22:00:00.000Z");
 }
 
 TEST(Calendar, tzdirNamesTheDatabaseFolder) {
