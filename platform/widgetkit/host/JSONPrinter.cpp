@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,14 @@ class BufferedOutput {
     reservedAt_ = used_;
   }
   void PutUnchecked(char c) { buffer_[used_++] = c; }
+  void PutUnchecked(char c, std::size_t count) {
+    std::memset(buffer_.data() + used_, c, count);
+    used_ += count;
+  }
+  void PutUnchecked(std::string_view bytes) {
+    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+  }
   void Put(char c) {
     Reserve(1);
     PutUnchecked(c);
@@ -75,28 +84,32 @@ class BufferedOutput {
   std::size_t reservedAt_ = 0;
 };
 
-// What a text needs before RapidJSON writes it: a check of its UTF-8 when it has bytes beyond
-// ASCII, the lowercasing when it has control characters that JSON has no short escape for
-// (RapidJSON writes those as \u00XX). Plain ASCII text, the common case, needs neither.
+// What a text needs before it is written: a check of its UTF-8 when it has bytes beyond ASCII;
+// RapidJSON's escaping when it holds a quote, a backslash or a control character (else it is
+// copied as it stands); the lowercasing when it has control characters that JSON has no short
+// escape for (RapidJSON writes those as \u00XX).
 struct TextNeeds {
   bool utf8Check = false;
+  bool escaping = false;
   bool hexEscapes = false;
 };
 
 TextNeeds needsOf(std::string_view text) {
-  bool beyondAscii = false, control = false;
+  // One pass without branches, so that the compiler can scan many bytes at a time.
+  unsigned beyondAscii = 0, control = 0, special = 0;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    beyondAscii |= byte >= 0x80;
-    control |= byte < 0x20;
+    beyondAscii |= byte >> 7;
+    control |= static_cast<unsigned>(byte < 0x20);
+    special |= static_cast<unsigned>(byte == '"') | static_cast<unsigned>(byte == '\\');
   }
-  if (!control) return {beyondAscii, false};
+  if (!control) return {beyondAscii != 0, special != 0, false};
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 && byte != '\b' && byte != '\f' && byte != '\n' && byte != '\r' && byte != '\t')
-      return {beyondAscii, true};
+      return {beyondAscii != 0, true, true};
   }
-  return {beyondAscii, false};
+  return {beyondAscii != 0, true, false};
 }
 
 }  // namespace
@@ -112,9 +125,33 @@ template <>
 inline void PutUnsafe(widgetkit::host::BufferedOutput& stream, char c) {
   stream.PutUnchecked(c);
 }
+template <>
+inline void PutN(widgetkit::host::BufferedOutput& stream, char c, size_t count) {
+  stream.Reserve(count);
+  stream.PutUnchecked(c, count);
+}
 }  // namespace rapidjson
 
 namespace widgetkit::host {
+namespace {
+
+// RapidJSON's PrettyWriter with one addition: a text with nothing to escape, key or value, is
+// copied between its quotes as it stands, in place of RapidJSON's byte-by-byte escaping loop.
+class HostWriter : public rapidjson::PrettyWriter<BufferedOutput> {
+ public:
+  using rapidjson::PrettyWriter<BufferedOutput>::PrettyWriter;
+
+  void unescapedText(std::string_view text) {
+    PrettyPrefix(rapidjson::kStringType);
+    os_->Reserve(text.size() + 2);
+    os_->PutUnchecked('"');
+    os_->PutUnchecked(text);
+    os_->PutUnchecked('"');
+    EndValue(true);
+  }
+};
+
+}  // namespace
 
 struct JSONPrinter::Output {
   explicit Output(std::ostream& out) : stream(out), writer(stream) { writer.SetIndent(' ', 2); }
@@ -129,6 +166,10 @@ struct JSONPrinter::Output {
                                    /*allowLossyConversion=*/true);
       text = repaired;
     }
+    if (!needs.escaping) {
+      writer.unescapedText(text);
+      return;
+    }
     stream.lowercaseEscapes = needs.hexEscapes;
     write(text.data(), static_cast<rapidjson::SizeType>(text.size()));
     if (needs.hexEscapes) stream.lowercaseHexEscapes();
@@ -136,7 +177,7 @@ struct JSONPrinter::Output {
   }
 
   BufferedOutput stream;
-  rapidjson::PrettyWriter<BufferedOutput> writer;
+  HostWriter writer;
 };
 
 JSONPrinter::JSONPrinter(std::ostream& out) : output_(std::make_unique<Output>(out)) {}
