@@ -1,5 +1,5 @@
-// Many host threads ask the provider for entries and draw them while the app keeps rewriting
-// its snapshot.
+// Many host threads ask the provider for entries, print and draw them while the app keeps
+// rewriting its snapshot.
 #include <cairo.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <variant>
@@ -26,6 +27,7 @@
 #include "render/cairo/CairoCanvas.h"
 #include "support/PreferencesFile.h"
 #include "text/PangoTextMeasurer.h"
+#include "widgetkit/host/HostJSON.h"
 #include "widgetkit/host/HostedWidgets.h"
 #include "widgetkit/surface/Device.h"
 #include "widgetkit/surface/WidgetDrawing.h"
@@ -92,6 +94,19 @@ std::optional<std::string> drawingProblem(const VelchoresEntry& entry,
   return std::nullopt;
 }
 
+// Prints the entry as the host's JSON requests do, streaming from it; a problem when the answer
+// does not carry the entry's own total or is cut short.
+std::optional<std::string> printingProblem(const VelchoresEntry& entry) {
+  std::ostringstream out;
+  widgetkit::host::printEntry(
+      out, widgetkit::host::hostedEntry(entry, VelchoresWidget().body().content()));
+  const std::string printed = out.str();
+  if (printed.find("\"total\": " + std::to_string(entry.total) + ",\n") == std::string::npos ||
+      !printed.ends_with("\n}\n"))
+    return "a printed entry without its own total, or cut short";
+  return std::nullopt;
+}
+
 struct ReaderResult {
   std::vector<std::string> problems;  // the first few
   std::set<std::int64_t> versionsSeen;
@@ -104,6 +119,7 @@ struct ReaderResult {
              const ui::PangoTextMeasurer& measurer) {
     note(stresstest::mismatchWithAnyVersion(entry, lastVersion));
     note(drawingProblem(entry, family, measurer));
+    note(printingProblem(entry));
     versionsSeen.insert(entry.total);
   }
 };
@@ -124,6 +140,7 @@ ReaderResult askUntilDone(const std::atomic<bool>& writerDone, std::atomic<int>&
     if (sample.total != 8 || sample.todo != 5 || sample.done != 3 || sample.tasks.size() != 3)
       result.note("the placeholder is not the sample entry");
     result.note(drawingProblem(sample, context.family, measurer));
+    result.note(printingProblem(sample));
 
     int snapshots = 0;
     provider.getSnapshot(context, [&](VelchoresEntry entry) {
