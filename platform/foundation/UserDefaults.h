@@ -31,6 +31,9 @@ class UserDefaults {
   // The stored text itself, as string() finds it but without copying it (a tasks text can run
   // to megabytes); valid while these defaults live.
   std::optional<std::string_view> stringView(std::string_view key) const;
+  // The same text as the string that holds it, nullptr when string() finds none: a text read
+  // from a preferences file has the room behind it that JSONDecoder needs to parse it in place.
+  const std::string* storedText(std::string_view key) const;
 
  private:
   const PropertyList* find(std::string_view key) const;

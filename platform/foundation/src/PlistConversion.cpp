@@ -1,5 +1,7 @@
 #include "PlistConversion.h"
 
+#include <simdjson.h>
+
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -31,10 +33,16 @@ PropertyList integerOf(plist_t node) {
   return plistraw::integerOf(0, value);
 }
 
+// With room behind the text for the JSON decoder's padding, so that a JSON text kept here (a
+// tasks text can run to megabytes) is parsed where it stands instead of copied first.
 std::string textOf(plist_t node) {
   uint64_t length = 0;
   const char* text = plist_get_string_ptr(node, &length);
-  return text ? std::string(text, length) : std::string();
+  std::string stored;
+  if (!text) return stored;
+  stored.reserve(length + simdjson::SIMDJSON_PADDING);
+  stored.assign(text, length);
+  return stored;
 }
 
 }  // namespace

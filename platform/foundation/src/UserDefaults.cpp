@@ -51,10 +51,13 @@ std::optional<std::string> UserDefaults::string(std::string_view key) const {
 }
 
 std::optional<std::string_view> UserDefaults::stringView(std::string_view key) const {
-  const auto* value = find(key);
-  if (!value) return std::nullopt;
-  if (const auto* text = std::get_if<std::string>(&value->value)) return *text;
+  if (const std::string* text = storedText(key)) return *text;
   return std::nullopt;
+}
+
+const std::string* UserDefaults::storedText(std::string_view key) const {
+  const auto* value = find(key);
+  return value ? std::get_if<std::string>(&value->value) : nullptr;
 }
 
 }  // namespace foundation

@@ -114,6 +114,27 @@ TEST(UserDefaults, stringGivesOnlyStoredText) {
   EXPECT_EQ(UserDefaults(PropertyList::Dictionary{}).stringView("key"), std::nullopt);
 }
 
+// A text read from a file keeps room behind it for the JSON decoder, which then parses it
+// where it is stored; the same text is what string() and stringView() give.
+TEST(UserDefaults, storedTextsFromAFileHaveRoomForTheDecoder) {
+  const TemporaryDirectory container;
+  const ScopedEnvironment place("PALLOWYN_GROUP_CONTAINER", container.path().string());
+  const std::string tasks = R"([{"title":"K\u00fcche","done":false}])";
+  for (const auto format : {testsupport::PlistFormat::xml, testsupport::PlistFormat::binary}) {
+    testsupport::writePreferences(container.path(), kSuite,
+                                  {{"tasks", text(tasks.c_str())}, {"count", integer(3)}}, format);
+    const auto defaults = UserDefaults::withSuiteName(kSuite);
+    ASSERT_TRUE(defaults);
+    const std::string* stored = defaults->storedText("tasks");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(*stored, tasks);
+    EXPECT_GE(stored->capacity() - stored->size(), 64u);
+    EXPECT_EQ(defaults->stringView("tasks")->data(), stored->data());
+    EXPECT_EQ(defaults->storedText("count"), nullptr);
+    EXPECT_EQ(defaults->storedText("missing"), nullptr);
+  }
+}
+
 TEST(UserDefaults, missingKeysReadAsNothing) {
   const UserDefaults empty(PropertyList::Dictionary{});
   EXPECT_EQ(empty.object("key"), std::nullopt);
