@@ -1,20 +1,19 @@
 #include "model/LoadLabels.h"
 
-#include <string_view>
+#include <string>
 
 #include "VelchoresWidgetGroup.h"
 #include "foundation/JSONDecoder.h"
-#include "foundation/String.h"
 
 TodayWidgetLabels loadLabels(const std::optional<foundation::UserDefaults>& defaults) {
   if (!defaults) return {};
-  std::optional<std::string_view> text = defaults->stringView(VelchoresWidgetGroup::labelsJsonKey);
+  const std::string* text = defaults->storedText(VelchoresWidgetGroup::labelsJsonKey);
   if (!text) return {};
-  std::optional<foundation::Data> bytes =
-      foundation::data(*text, foundation::StringEncoding::utf8, /*allowLossyConversion=*/false);
-  if (!bytes) return {};
+  // The text is decoded as its UTF-8 bytes where it is stored: the decoder refuses a text that
+  // is no UTF-8, as its conversion to bytes without loss would, and a text read from the file
+  // has the room the decoder needs behind it, so it is not copied first.
   try {
-    return foundation::JSONDecoder().decode<TodayWidgetLabels>(*bytes);
+    return foundation::JSONDecoder().decode<TodayWidgetLabels>(*text);
   } catch (const foundation::DecodingError&) {
     return {};
   }

@@ -1,6 +1,6 @@
 #include "model/LoadTasks.h"
 
-#include <string_view>
+#include <string>
 
 #include "VelchoresWidgetGroup.h"
 #include "foundation/JSONDecoder.h"
@@ -8,15 +8,15 @@
 
 std::vector<VelchoreItem> loadTasks(const std::optional<foundation::UserDefaults>& defaults) {
   if (!defaults) return {};
-  std::optional<std::string_view> text = defaults->stringView(VelchoresWidgetGroup::tasksJsonKey);
+  const std::string* text = defaults->storedText(VelchoresWidgetGroup::tasksJsonKey);
   if (!text) return {};
-  std::optional<foundation::Data> bytes =
-      foundation::data(*text, foundation::StringEncoding::utf8, /*allowLossyConversion=*/false);
-  if (!bytes) return {};
+  // The text is decoded as its UTF-8 bytes where it is stored: the decoder refuses a text that
+  // is no UTF-8, as its conversion to bytes without loss would, and a text read from the file
+  // has the room the decoder needs behind it, so it is not copied first.
 
   std::vector<VelchoreItem> tasks;
   try {
-    tasks = foundation::JSONDecoder().decode<std::vector<VelchoreItem>>(*bytes);
+    tasks = foundation::JSONDecoder().decode<std::vector<VelchoreItem>>(*text);
   } catch (const foundation::DecodingError&) {
     return {};
   }
