@@ -36,8 +36,8 @@ class TemporaryFile {
   // Records a failure of the producer of the bytes; the file will not be committed.
   void fail(std::string reason);
 
-  // Writes out the buffer, flushes the file to the disk and closes it, leaving it under its
-  // temporary name; commit() does this itself when it has not been done.
+  // Writes out the buffer and closes the file, leaving it under its temporary name; commit()
+  // does this itself when it has not been done.
   bool finish();
   // Renames the finished file over the target.
   bool commit();

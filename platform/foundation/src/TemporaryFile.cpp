@@ -94,7 +94,10 @@ bool TemporaryFile::write(const void* bytes, std::size_t size) {
 
 bool TemporaryFile::finish() {
   if (fd_ < 0) return ok();
-  if (ok() && flushBuffer() && ::fsync(fd_) != 0) failWithErrno();
+  // No fsync: the rename alone makes readers see the old file or the whole new one, and these
+  // are pictures and reports anyone can draw again, not data to keep through a power cut; the
+  // flush cost a render tens of milliseconds on a busy disk.
+  if (ok()) flushBuffer();
   if (::close(fd_) != 0) failWithErrno();
   fd_ = -1;
   return ok();
