@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "VelchoresWidgetGroup.h"
+#include "model/TodayWidgetLabels.h"
 #include "support/PreferencesFile.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryDirectory.h"
@@ -113,33 +114,13 @@ std::string tasksJsonWith(const std::string& titleJson) {
          R"(,"done":false},{"title":"Last","done":true}])";
 }
 
-// A labels text whose every required label (and the caption) is `textJson`.
+// A labels text whose every label, the two optional ones too, is `textJson`.
 std::string labelsJsonWith(const std::string& textJson) {
-  static constexpr const char* keys[] = {"today",
-                                         "open_app",
-                                         "to_sync_tasks",
-                                         "open_app_for_today",
-                                         "no_tasks_today",
-                                         "task_left",
-                                         "tasks_left",
-                                         "open_app_load_plan",
-                                         "open_app_refresh",
-                                         "nothing_scheduled",
-                                         "count_left",
-                                         "done_label",
-                                         "all_done_title",
-                                         "all_done_subtitle",
-                                         "not_started_title",
-                                         "not_started_subtitle",
-                                         "vacation_title",
-                                         "vacation_subtitle",
-                                         "no_tasks_title",
-                                         "no_tasks_subtitle",
-                                         "more_tasks_fmt",
-                                         "estimate_chip"};
+  using Key = TodayWidgetLabels::CodingKeys;
   std::string json = "{";
-  for (const char* key : keys)
-    json += std::string(json.size() > 1 ? "," : "") + '"' + key + "\":" + textJson;
+  for (int key = int(Key::today); key <= int(Key::estimateChip); ++key)
+    json += std::string(json.size() > 1 ? "," : "") + '"' + std::string(stringValue(Key(key))) +
+            "\":" + textJson;
   return json + "}";
 }
 
