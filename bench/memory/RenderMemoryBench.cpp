@@ -3,11 +3,6 @@
 // busiest example, or a hostile one whose task titles and labels are a megabyte each) and
 // reads the process's peak resident set from the kernel when it ends.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,21 +14,15 @@
 #include "foundation/JSONEncoder.h"
 #include "model/TodayWidgetLabels.h"
 #include "model/VelchoreItem.h"
+#include "support/ExtensionProcess.h"
 #include "support/PreferencesFile.h"
 #include "support/RequiredLabelTexts.h"
 #include "support/TemporaryDirectory.h"
-
-extern char** environ;
 
 namespace {
 
 constexpr double budgetMiB = 30;
 const char* const familyNames[] = {"small", "medium", "large"};
-
-struct Finished {
-  int status = -1;
-  long peakKiB = 0;
-};
 
 // The busiest example's day with every task title and every label a megabyte long.
 void writeHostileSnapshot(const std::filesystem::path& container) {
@@ -56,37 +45,12 @@ void writeHostileSnapshot(const std::filesystem::path& container) {
       testsupport::PlistFormat::binary);
 }
 
-// Runs the extension with the container, the example's clock and time zone added to our own
-// environment; its output goes nowhere.
-Finished runRender(const std::string& family, const std::filesystem::path& container,
-                   const std::filesystem::path& out) {
-  std::vector<std::string> environment = {"PALLOWYN_GROUP_CONTAINER=" + container.string(),
-                                          "PALLOWYN_NOW=2026-12-31T09:30:00Z", "TZ=Europe/Berlin"};
-  for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
-  std::vector<std::string> arguments = {PALLOWYN_EXECUTABLE,
-                                        "render",
-                                        "--family",
-                                        family,
-                                        "--out",
-                                        (out / (family + ".png")).string()};
-
-  std::vector<char*> argv, envp;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  for (std::string& variable : environment) envp.push_back(variable.data());
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  Finished finished;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-    rusage usage{};
-    if (wait4(pid, &finished.status, 0, &usage) == pid) finished.peakKiB = usage.ru_maxrss;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return finished;
+// Renders `family` from the container into a picture under `out`.
+benchsupport::FinishedProcess runRender(const std::string& family,
+                                        const std::filesystem::path& container,
+                                        const std::filesystem::path& out) {
+  return benchsupport::runExtension(
+      {"render", "--family", family, "--out", (out / (family + ".png")).string()}, container);
 }
 
 void measurePeak(benchmark::State& state, const std::filesystem::path& container) {
@@ -94,8 +58,8 @@ void measurePeak(benchmark::State& state, const std::filesystem::path& container
   const testsupport::TemporaryDirectory out;
   long peakKiB = 0;
   for (auto _ : state) {
-    const Finished finished = runRender(family, container, out.path());
-    if (!WIFEXITED(finished.status) || WEXITSTATUS(finished.status) != 0) {
+    const benchsupport::FinishedProcess finished = runRender(family, container, out.path());
+    if (!finished.succeeded) {
       state.SkipWithError("pallowyn render failed");
       return;
     }

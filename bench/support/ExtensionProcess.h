@@ -4,14 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace benchsupport {
+#include "support/ChildProcess.h"
 
-struct FinishedProcess {
-  bool succeeded = false;  // exited with status 0
-  double seconds = 0;      // wall-clock time from start to exit
-  double cpuSeconds = 0;   // user and system time of the process, less swayed by a busy machine
-  long peakKiB = 0;        // peak resident set
-};
+namespace benchsupport {
 
 // Runs the built extension with `arguments` on the group container `container`, with the
 // bundled examples' clock and time zone added to this process's environment; its output goes

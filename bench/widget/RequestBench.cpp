@@ -5,22 +5,18 @@
 // are the ratios to that floor, measured in the same run.
 //
 // Peak memory is the kernel's high-water mark of each process (wait4), which never falls below
-// this benchmark's own resident size of a few MiB. Snapshots are binary preferences files, as the
-// app writes them. Non-ASCII titles (one "ü" each) make the whole tasks text a UTF-16 string in the
-// file.
+// what this benchmark holds when it starts the process, a few MiB. Snapshots are binary preferences
+// files, as the app writes them. Non-ASCII titles (one "ü" each) make the whole tasks text a UTF-16
+// string in the file.
 //
 // Targets: 100,000 non-ASCII tasks, `timeline`, at most 4 times the floor's time and peak
 // memory (100 ms and 60 MB on the build machine); 1,000,000 tasks at most 1 s and 450 MB,
 // linear in the tasks from 1,000 on; a typical day (8 tasks), `snapshot`, at most 5 ms.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -32,10 +28,9 @@
 #include "VelchoresWidgetGroup.h"
 #include "foundation/JSONEncoder.h"
 #include "model/TodayWidgetLabels.h"
+#include "support/ChildProcess.h"
 #include "support/PreferencesFile.h"
 #include "support/TemporaryDirectory.h"
-
-extern char** environ;
 
 namespace {
 
@@ -68,8 +63,8 @@ std::string allLabelsText() {
 }
 
 // One container per snapshot, written once and kept for the whole run. A forked child writes
-// it: a spawned process's peak memory starts from its parent's (the kernel carries it over at
-// exec), so this process stays as small as it can.
+// it: a started process's peak memory starts from what this process holds (fork copies it),
+// so this process stays as small as it can.
 const std::filesystem::path& containerFor(std::int64_t count, bool nonAscii) {
   static std::map<std::pair<std::int64_t, bool>, std::unique_ptr<testsupport::TemporaryDirectory>>
       containers;
@@ -95,45 +90,6 @@ const std::filesystem::path& containerFor(std::int64_t count, bool nonAscii) {
   return slot->path();
 }
 
-struct Finished {
-  bool succeeded = false;
-  double seconds = 0;
-  double peakMiB = 0;
-};
-
-// Starts the program with our environment and `extra`, its standard output on `sink`, and
-// waits for it: the wall time from spawn to reaping, and the peak resident memory.
-Finished run(std::vector<std::string> arguments, const std::vector<std::string>& extra,
-             const char* sink) {
-  std::vector<std::string> environment = extra;
-  for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
-  std::vector<char*> argv, envp;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  for (std::string& variable : environment) envp.push_back(variable.data());
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, sink, O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  Finished finished;
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid) {
-      finished.seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      finished.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      finished.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
-    }
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return finished;
-}
-
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -153,7 +109,7 @@ void wholeRequest(benchmark::State& state) {
   // The answer's size, for the floor to write as much.
   const testsupport::TemporaryDirectory scratch;
   const std::string answer = (scratch.path() / "answer.json").string();
-  if (!run(requestArguments, environment, answer.c_str()).succeeded) {
+  if (!benchsupport::runProcess(requestArguments, environment, answer).succeeded) {
     state.SkipWithError("the request failed");
     return;
   }
@@ -165,8 +121,10 @@ void wholeRequest(benchmark::State& state) {
   std::vector<double> times, floorTimes;
   double peak = 0, floorPeak = 0;
   for (auto _ : state) {
-    const Finished answered = run(requestArguments, environment, "/dev/null");
-    const Finished floor = run(floorArguments, {}, "/dev/null");
+    const benchsupport::FinishedProcess answered =
+        benchsupport::runProcess(requestArguments, environment, "/dev/null");
+    const benchsupport::FinishedProcess floor =
+        benchsupport::runProcess(floorArguments, {}, "/dev/null");
     if (!answered.succeeded || !floor.succeeded) {
       state.SkipWithError("a process failed");
       return;
@@ -174,8 +132,8 @@ void wholeRequest(benchmark::State& state) {
     state.SetIterationTime(answered.seconds);
     times.push_back(answered.seconds);
     floorTimes.push_back(floor.seconds);
-    peak = std::max(peak, answered.peakMiB);
-    floorPeak = std::max(floorPeak, floor.peakMiB);
+    peak = std::max(peak, static_cast<double>(answered.peakKiB) / 1024);
+    floorPeak = std::max(floorPeak, static_cast<double>(floor.peakKiB) / 1024);
   }
   const double ms = median(times) * 1e3, floorMs = median(floorTimes) * 1e3;
   state.SetLabel(request + (nonAscii ? ", non-ASCII" : ", ASCII"));

@@ -4,12 +4,7 @@
 // resident memory. Each must stay well under a second. Compare within one run: the machine is
 // shared.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,13 +12,12 @@
 
 #include "VelchoresWidgetGroup.h"
 #include "foundation/UserDefaults.h"
+#include "support/ChildProcess.h"
 #include "support/HeapPeak.h"
 #include "support/HostilePreferences.h"
 #include "support/PreferencesFile.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryDirectory.h"
-
-extern char** environ;
 
 namespace {
 
@@ -87,43 +81,15 @@ void BM_ReadHostileFile(benchmark::State& state) {
   if (peak) state.counters["peak_heap_MiB"] = double(*peak) / (1024 * 1024);
 }
 
-struct Finished {
-  int status = -1;
-  long peakKiB = 0;
-  double seconds = 0;
-};
-
-// One `pallowyn snapshot` with our environment (the container included); output to nowhere.
-// Started by fork, not posix_spawn: a child that shares our memory until its exec (as
-// posix_spawn's does) is charged our own peak as its own.
-Finished runSnapshot() {
-  std::string program = PALLOWYN_EXECUTABLE, request = "snapshot";
-  char* const argv[] = {program.data(), request.data(), nullptr};
-  Finished finished;
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int nowhere = open("/dev/null", O_WRONLY);
-    if (nowhere >= 0) dup2(nowhere, STDOUT_FILENO);
-    execve(argv[0], argv, environ);
-    _exit(127);
-  }
-  rusage usage{};
-  if (pid > 0 && wait4(pid, &finished.status, 0, &usage) == pid) {
-    finished.peakKiB = usage.ru_maxrss;
-  }
-  finished.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return finished;
-}
-
 void BM_SnapshotProcessOnHostileFile(benchmark::State& state) {
   const HostileFile& file = files[state.range(0)];
   const Installed installed(file.bytes());
   long peakKiB = 0;
   for (auto _ : state) {
-    const Finished finished = runSnapshot();
-    if (!WIFEXITED(finished.status) || WEXITSTATUS(finished.status) != 0) {
+    // One `pallowyn snapshot` with our environment (the container included).
+    const benchsupport::FinishedProcess finished =
+        benchsupport::runProcess({PALLOWYN_EXECUTABLE, "snapshot"}, {}, "/dev/null");
+    if (!finished.succeeded) {
       state.SkipWithError("pallowyn snapshot failed");
       return;
     }
