@@ -13,56 +13,23 @@
 
 #include "Provider.h"
 #include "VelchoresWidgetGroup.h"
-#include "foundation/JSONEncoder.h"
 #include "foundation/UserDefaults.h"
 #include "model/LoadTasks.h"
-#include "support/PreferencesFile.h"
+#include "support/DaySnapshot.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
 
 using G = VelchoresWidgetGroup;
-constexpr std::int64_t berlinDayStartMs = 1'798'671'600'000;
-
-std::string tasksText(std::int64_t count) {
-  const char* chores[] = {
-      "Vacuum living room", "Clean kitchen counters", "Laundry",           "Wipe bathroom mirror",
-      "Water the plants",   "Take out recycling",     "Change bed sheets", "Mop hallway"};
-  std::string text = "[";
-  for (std::int64_t i = 0; i < count; ++i) {
-    if (i > 0) text += ',';
-    text += R"({"title":")";
-    text += chores[i % 8];
-    if (count > 8) text += " #" + std::to_string(i);
-    text += R"(","done":)";
-    text += (i % 3 == 0) ? "true}" : "false}";
-  }
-  return text + "]";
-}
-
-std::string allLabelsText() {
-  TodayWidgetLabels labels;
-  labels.countLeft = "5 of 8 left";
-  labels.estimateChip = "~45 min";
-  return foundation::JSONEncoder().encode(labels);
-}
 
 // A container holding one snapshot with `count` tasks, set as the group container.
 struct Snapshot {
   explicit Snapshot(std::int64_t count)
-      : tasks(tasksText(count)),
+      : tasks(benchsupport::choresText(count, " #")),
         containerVariable("PALLOWYN_GROUP_CONTAINER", directory.path().string()),
         timeZone("TZ", "Europe/Berlin") {
-    testsupport::writePreferences(directory.path(), G::suiteName,
-                                  {{std::string(G::totalKey), {count}},
-                                   {std::string(G::todoKey), {count / 2}},
-                                   {std::string(G::doneKey), {count - count / 2}},
-                                   {std::string(G::dayStartKey), {berlinDayStartMs}},
-                                   {std::string(G::vacationKey), {false}},
-                                   {std::string(G::tasksJsonKey), {tasks}},
-                                   {std::string(G::labelsJsonKey), {allLabelsText()}}},
-                                  testsupport::PlistFormat::binary);
+    benchsupport::writeDaySnapshot(directory.path(), count, count - count / 2, tasks);
   }
 
   std::string tasks;

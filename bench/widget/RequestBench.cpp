@@ -26,41 +26,15 @@
 #include <vector>
 
 #include "VelchoresWidgetGroup.h"
-#include "foundation/JSONEncoder.h"
-#include "model/TodayWidgetLabels.h"
 #include "support/ChildProcess.h"
+#include "support/DaySnapshot.h"
 #include "support/PreferencesFile.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
 
 using G = VelchoresWidgetGroup;
-constexpr std::int64_t berlinDayStartMs = 1'798'671'600'000;
 const char* const requestNames[] = {"snapshot", "timeline"};
-
-std::string tasksText(std::int64_t count, bool nonAscii) {
-  const char* chores[] = {
-      "Vacuum living room", "Clean kitchen counters", "Laundry",           "Wipe bathroom mirror",
-      "Water the plants",   "Take out recycling",     "Change bed sheets", "Mop hallway"};
-  std::string text = "[";
-  for (std::int64_t i = 0; i < count; ++i) {
-    if (i > 0) text += ',';
-    text += R"({"title":")";
-    text += chores[i % 8];
-    if (count > 8) text += " in room " + std::to_string(i);
-    if (nonAscii) text += " \u00fc";
-    text += R"(","done":)";
-    text += (i % 3 == 0) ? "true}" : "false}";
-  }
-  return text + "]";
-}
-
-std::string allLabelsText() {
-  TodayWidgetLabels labels;
-  labels.countLeft = "5 of 8 left";
-  labels.estimateChip = "~45 min";
-  return foundation::JSONEncoder().encode(labels);
-}
 
 // One container per snapshot, written once and kept for the whole run. A forked child writes
 // it: a started process's peak memory starts from what this process holds (fork copies it),
@@ -73,15 +47,8 @@ const std::filesystem::path& containerFor(std::int64_t count, bool nonAscii) {
     slot = std::make_unique<testsupport::TemporaryDirectory>();
     const pid_t writer = fork();
     if (writer == 0) {
-      testsupport::writePreferences(slot->path(), G::suiteName,
-                                    {{std::string(G::totalKey), {count}},
-                                     {std::string(G::todoKey), {count - count / 3}},
-                                     {std::string(G::doneKey), {count / 3}},
-                                     {std::string(G::dayStartKey), {berlinDayStartMs}},
-                                     {std::string(G::vacationKey), {false}},
-                                     {std::string(G::tasksJsonKey), {tasksText(count, nonAscii)}},
-                                     {std::string(G::labelsJsonKey), {allLabelsText()}}},
-                                    testsupport::PlistFormat::binary);
+      benchsupport::writeDaySnapshot(slot->path(), count, count / 3,
+                                     benchsupport::choresText(count, " in room ", nonAscii));
       _exit(0);
     }
     int status = 0;
