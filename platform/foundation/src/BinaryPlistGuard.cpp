@@ -7,19 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "BinaryPlistFormat.h"
 #include "PlistGuards.h"
 
 namespace foundation::plistguard {
 namespace {
 
-constexpr std::size_t kHeaderSize = 8;
-constexpr std::size_t kTrailerSize = 32;
-
-std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
-  std::uint64_t value = 0;
-  for (std::size_t i = 0; i < size; ++i) value = (value << 8) | std::uint8_t(bytes[at + i]);
-  return value;
-}
+using binaryplist::bigEndian;
+using binaryplist::kHeaderSize;
+using binaryplist::kTrailerSize;
 
 // Offsets and references may take any width from 1 to 8 bytes: libplist writes 3-byte offsets
 // into files over 64 KiB.

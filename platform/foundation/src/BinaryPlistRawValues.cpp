@@ -4,20 +4,16 @@
 
 #include <cstring>
 
+#include "BinaryPlistFormat.h"
 #include "PlistRawValues.h"
 #include "Utf8.h"
 
 namespace foundation::plistraw {
 namespace {
 
-constexpr std::size_t kHeaderSize = 8;
-constexpr std::size_t kTrailerSize = 32;
-
-std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
-  std::uint64_t value = 0;
-  for (std::size_t i = 0; i < size; ++i) value = (value << 8) | std::uint8_t(bytes[at + i]);
-  return value;
-}
+using binaryplist::bigEndian;
+using binaryplist::kHeaderSize;
+using binaryplist::kTrailerSize;
 
 bool isHighSurrogate(std::uint16_t unit) {
   return unit >= 0xD800 && unit <= 0xDBFF;
