@@ -328,11 +328,15 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
   }
 
   // One baseline for every line, from the primary face, so a line with an emoji or another
-  // script does not move.
+  // script does not move. The metrics read here are the face's own, the same in every
+  // language; asked in the context's language (the one Pango's layout asks in for the text's
+  // Latin runs) they are usually made already, where any other language has Pango resolve
+  // the font again and shape a sample text with it.
   GObjectPtr<PangoFont> primary(pango_context_load_font(context, description.get()));
   double ascent = font.pointSize * 0.8, descent = font.pointSize * 0.2;
   if (primary) {
-    PangoFontMetrics* metrics = pango_font_get_metrics(primary.get(), nullptr);
+    PangoFontMetrics* metrics =
+        pango_font_get_metrics(primary.get(), pango_context_get_language(context));
     ascent = static_cast<double>(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
     descent = static_cast<double>(pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
     out.strikethroughOffset =
