@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include <pango/pangocairo.h>
+
 #include "text/TextPrefix.h"
 
 namespace ui {
@@ -28,13 +30,48 @@ std::shared_ptr<PangoLayout> makeLayout(PangoContext* context, const PangoFontDe
   return layout;
 }
 
-// `text` as one line that keeps the writing direction of the paragraph it was taken from: a
-// leading mark (which draws nothing) settles the direction that its first letter would.
-std::shared_ptr<PangoLayout> makeLine(PangoContext* context, const PangoFontDescription* font,
+// Contexts for the lines taken out of a paragraph: like the paragraph's in all but the
+// writing direction, which is the paragraph's and not the one its first letter would give.
+// (A leading direction mark would settle it too, but the faces have no glyph for one, and
+// Pango resolves another font at every size to measure the missing glyph's box.)
+class LineContexts {
+ public:
+  explicit LineContexts(PangoContext* paragraphs) : paragraphs_(paragraphs) {}
+
+  PangoContext* get(bool rightToLeft) {
+    GObjectPtr<PangoContext>& directed = directed_[rightToLeft ? 1 : 0];
+    if (!directed) directed = copy(rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    return directed.get();
+  }
+
+ private:
+  GObjectPtr<PangoContext> copy(PangoDirection direction) const {
+    PangoContext* from = paragraphs_;
+    GObjectPtr<PangoContext> to(pango_font_map_create_context(pango_context_get_font_map(from)));
+    pango_cairo_context_set_font_options(to.get(), pango_cairo_context_get_font_options(from));
+    pango_cairo_context_set_resolution(to.get(), pango_cairo_context_get_resolution(from));
+    pango_context_set_round_glyph_positions(to.get(),
+                                            pango_context_get_round_glyph_positions(from));
+    pango_context_set_language(to.get(), pango_context_get_language(from));
+    pango_context_set_matrix(to.get(), pango_context_get_matrix(from));
+    pango_context_set_font_description(to.get(), pango_context_get_font_description(from));
+    pango_context_set_base_gravity(to.get(), pango_context_get_base_gravity(from));
+    pango_context_set_gravity_hint(to.get(), pango_context_get_gravity_hint(from));
+    pango_context_set_base_dir(to.get(), direction);
+    return to;
+  }
+
+  PangoContext* paragraphs_;
+  GObjectPtr<PangoContext> directed_[2];
+};
+
+// `text` as one line that keeps the writing direction of the paragraph it was taken from.
+std::shared_ptr<PangoLayout> makeLine(LineContexts& contexts, const PangoFontDescription* font,
                                       std::string_view text, bool rightToLeft) {
-  std::string line = rightToLeft ? "\u200F" : "\u200E";
-  line += text;
-  return makeLayout(context, font, line);
+  std::shared_ptr<PangoLayout> line =
+      makeLayout(contexts.get(rightToLeft), font, std::string(text));
+  pango_layout_set_auto_dir(line.get(), FALSE);
+  return line;
 }
 
 std::vector<PangoLayoutLine*> linesOf(PangoLayout* layout) {
@@ -68,10 +105,11 @@ int lineWidth(PangoLayout* layout) {
 // characters, and without the spaces that would stand before the ellipsis. `unwrapped` is the
 // whole text shaped one paragraph a line: its widths guide the search, and only the result
 // (and a neighbour) is shaped anew.
-std::shared_ptr<PangoLayout> cutLine(PangoContext* context, const PangoFontDescription* font,
-                                     const std::string& text, int start, const std::string& rest,
-                                     bool paragraphEnds, int width, PangoLayout* unwrapped,
-                                     double pointSize, bool rightToLeft) {
+std::shared_ptr<PangoLayout> cutLine(PangoContext* context, LineContexts& lines,
+                                     const PangoFontDescription* font, const std::string& text,
+                                     int start, const std::string& rest, bool paragraphEnds,
+                                     int width, PangoLayout* unwrapped, double pointSize,
+                                     bool rightToLeft) {
   // Where a cut at `bytes` really ends: before the spaces that precede it.
   auto trimmed = [&](std::size_t bytes) {
     while (bytes > 0) {
@@ -82,7 +120,7 @@ std::shared_ptr<PangoLayout> cutLine(PangoContext* context, const PangoFontDescr
     return bytes;
   };
   auto withEllipsis = [&](std::size_t bytes) {
-    return makeLine(context, font, rest.substr(0, trimmed(bytes)) + "\u2026", rightToLeft);
+    return makeLine(lines, font, rest.substr(0, trimmed(bytes)) + "\u2026", rightToLeft);
   };
   // The paragraph may end on this line; otherwise it is too long for it, by its wrapping.
   if (paragraphEnds || width < 0) {
@@ -154,11 +192,10 @@ struct BrokenLine {
 // end the line and take no room. Places are found on the paragraph's widths and each line is
 // then shaped to settle them, so the same lines come again in any width that holds them.
 // Stops after `room` lines (none: no limit); true when text of the paragraph is left over.
-bool breakParagraph(PangoContext* context, const PangoFontDescription* font,
-                    const std::string& text, const std::shared_ptr<PangoLayout>& unwrapped,
-                    PangoLayoutLine* paragraph, long firstCharacter, const PangoLogAttr* attributes,
-                    int attributeCount, int width, int room, double pointSize,
-                    std::vector<BrokenLine>& out) {
+bool breakParagraph(LineContexts& lines, const PangoFontDescription* font, const std::string& text,
+                    const std::shared_ptr<PangoLayout>& unwrapped, PangoLayoutLine* paragraph,
+                    long firstCharacter, const PangoLogAttr* attributes, int attributeCount,
+                    int width, int room, double pointSize, std::vector<BrokenLine>& out) {
   const int start = paragraph->start_index, end = start + paragraph->length;
   const bool rightToLeft = paragraph->resolved_dir == PANGO_DIRECTION_RTL;
   if (width < 0 || lineWidth(paragraph) <= width) {
@@ -211,7 +248,7 @@ bool breakParagraph(PangoContext* context, const PangoFontDescription* font,
   };
   auto shape = [&](std::size_t from, std::size_t to) {
     const std::size_t visible = trimmed(from, to);
-    return makeLine(context, font,
+    return makeLine(lines, font,
                     std::string_view(text).substr(static_cast<std::size_t>(at[from]),
                                                   static_cast<std::size_t>(at[visible] - at[from])),
                     rightToLeft);
@@ -289,6 +326,7 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
   // lines here, on its widths, and only the lines kept are shaped again.
   const int limit = request.lineLimit.value_or(0);
   const std::shared_ptr<PangoLayout> unwrapped = makeLayout(context, description.get(), text);
+  LineContexts lineContexts(context);
   int attributeCount = 0;
   const PangoLogAttr* attributes =
       pango_layout_get_log_attrs_readonly(unwrapped.get(), &attributeCount);
@@ -304,7 +342,7 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
     character += g_utf8_strlen(text.data() + counted, paragraph->start_index - counted);
     counted = paragraph->start_index;
     const int room = limit >= 1 ? limit - static_cast<int>(broken.size()) : 0;
-    if (breakParagraph(context, description.get(), text, unwrapped, paragraph, character,
+    if (breakParagraph(lineContexts, description.get(), text, unwrapped, paragraph, character,
                        attributes, attributeCount, width, room, font.pointSize, broken)) {
       more = true;
       break;
@@ -314,8 +352,8 @@ LaidOutText layOutText(PangoContext* context, const TextMeasureRequest& request)
   if (limit >= 1 && more) {
     BrokenLine& last = broken.back();
     const auto [rest, paragraphEnds] = restOfParagraph(text, last.start);
-    last.owner = cutLine(context, description.get(), text, last.start, rest, paragraphEnds, width,
-                         unwrapped.get(), font.pointSize, last.rightToLeft);
+    last.owner = cutLine(context, lineContexts, description.get(), text, last.start, rest,
+                         paragraphEnds, width, unwrapped.get(), font.pointSize, last.rightToLeft);
     last.line = pango_layout_get_line_readonly(last.owner.get(), 0);
     out.measurement.truncated = true;
   }
