@@ -15,12 +15,8 @@ using binaryplist::bigEndian;
 using binaryplist::kHeaderSize;
 using binaryplist::kTrailerSize;
 
-bool isHighSurrogate(std::uint16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool isLowSurrogate(std::uint16_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
+using utf16::isHighSurrogate;
+using utf16::isLowSurrogate;
 
 class BinaryRawValues final : public RawValues {
  public:
@@ -171,8 +167,7 @@ class BinaryRawValues final : public RawValues {
     text.reserve(object.count * 3);
     for (std::uint64_t i = 0; i < object.count; ++i) {
       if (pairedAt(i)) {
-        utf8::append(text, 0x10000 + ((char32_t(unit(i)) - 0xD800) << 10) +
-                               (char32_t(unit(i + 1)) - 0xDC00));
+        utf8::append(text, utf16::fromSurrogatePair(unit(i), unit(i + 1)));
         ++i;
       } else {
         utf8::append(text, unit(i));

@@ -18,13 +18,13 @@ std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
   std::string out;
   for (std::size_t i = 0; i < bytes.size(); i += 2) {
     char32_t scalar = unit(i);
-    if (scalar >= 0xD800 && scalar <= 0xDBFF) {
+    if (utf16::isHighSurrogate(scalar)) {
       if (i + 2 >= bytes.size()) return std::nullopt;
       const char32_t low = unit(i + 2);
-      if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
-      scalar = 0x10000 + ((scalar - 0xD800) << 10) + (low - 0xDC00);
+      if (!utf16::isLowSurrogate(low)) return std::nullopt;
+      scalar = utf16::fromSurrogatePair(scalar, low);
       i += 2;
-    } else if (scalar >= 0xDC00 && scalar <= 0xDFFF) {
+    } else if (utf16::isLowSurrogate(scalar)) {
       return std::nullopt;
     }
     utf8::append(out, scalar);
@@ -146,15 +146,15 @@ class Parser {
         case 'u': {
           auto scalar = hexUnit();
           if (!scalar) return std::nullopt;
-          if (*scalar >= 0xD800 && *scalar <= 0xDBFF) {
+          if (utf16::isHighSurrogate(*scalar)) {
             if (!text_.substr(at_).starts_with("\\U") && !text_.substr(at_).starts_with("\\u")) {
               return std::nullopt;
             }
             at_ += 2;
             const auto low = hexUnit();
-            if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
-            *scalar = 0x10000 + ((*scalar - 0xD800) << 10) + (*low - 0xDC00);
-          } else if (*scalar >= 0xDC00 && *scalar <= 0xDFFF) {
+            if (!low || !utf16::isLowSurrogate(*low)) return std::nullopt;
+            *scalar = utf16::fromSurrogatePair(*scalar, *low);
+          } else if (utf16::isLowSurrogate(*scalar)) {
             return std::nullopt;
           }
           utf8::append(out, *scalar);

@@ -76,3 +76,19 @@ inline void append(std::string& out, char32_t scalar) {
 }
 
 }  // namespace foundation::utf8
+
+// UTF-16's surrogates, for the readers of UTF-16 texts and escapes.
+namespace foundation::utf16 {
+
+inline bool isHighSurrogate(char32_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+inline bool isLowSurrogate(char32_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+// The scalar of a high surrogate followed by a low one.
+inline char32_t fromSurrogatePair(char32_t high, char32_t low) {
+  return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+
+}  // namespace foundation::utf16
