@@ -5,6 +5,7 @@
 #include "widgetkit/Widget.h"
 #include "widgetkit/host/DrawingModule.h"
 #include "widgetkit/host/HostedWidgets.h"
+#include "widgetkit/host/ProcessMemory.h"
 #include "widgetkit/host/Requests.h"
 #include "widgetkit/host/RunHost.h"
 
@@ -16,6 +17,7 @@ namespace widgetkit {
 // (see DrawingModule.h), whose entry is WidgetBundleDrawingMain for the same bundle.
 template <WidgetBundle Bundle>
 int WidgetBundleMain(int argc, char** argv) {
+  host::keepFreedMemoryForReuse();
   if (host::namesTimelineRequest(argc, argv))
     return host::runHost(host::hostedWidgets(Bundle()), host::timelineRequestInstallers(), argc,
                          argv, std::cout, std::cerr);
