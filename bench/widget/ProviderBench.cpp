@@ -9,15 +9,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "Provider.h"
 #include "VelchoresWidgetGroup.h"
 #include "foundation/UserDefaults.h"
 #include "model/LoadTasks.h"
+#include "model/VelchoresEntry+Description.h"
 #include "support/DaySnapshot.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryDirectory.h"
+#include "widgetkit/host/HostJSON.h"
 
 namespace {
 
@@ -25,8 +29,8 @@ using G = VelchoresWidgetGroup;
 
 // A container holding one snapshot with `count` tasks, set as the group container.
 struct Snapshot {
-  explicit Snapshot(std::int64_t count)
-      : tasks(benchsupport::choresText(count, " #")),
+  explicit Snapshot(std::int64_t count, bool nonAscii = false)
+      : tasks(benchsupport::choresText(count, " #", nonAscii)),
         containerVariable("PALLOWYN_GROUP_CONTAINER", directory.path().string()),
         timeZone("TZ", "Europe/Berlin") {
     benchsupport::writeDaySnapshot(directory.path(), count, count - count / 2, tasks);
@@ -80,11 +84,54 @@ void loadTasksOnly(benchmark::State& state) {
   reportTasksText(state, snapshot);
 }
 
+// Counts the bytes written to it and keeps none, so that printing is measured alone.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::int64_t bytes = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    bytes += count;
+    return count;
+  }
+  int_type overflow(int_type c) override {
+    ++bytes;
+    return c;
+  }
+};
+
+// Printing the timeline request's answer from the timeline already made: the host's JSON of
+// the entry, its tasks twice (stored and display order), into a sink. Titles with non-ASCII
+// ("ü") are checked for well-formed UTF-8 on the way.
+void printTimeline(benchmark::State& state) {
+  const Snapshot snapshot(state.range(0), state.range(1) != 0);
+  const Provider provider;
+  const widgetkit::TimelineProviderContext context{
+      widgetkit::WidgetFamily::systemMedium, {364, 170}, false};
+  widgetkit::Timeline<VelchoresEntry> timeline;
+  provider.getTimeline(context, [&](widgetkit::Timeline<VelchoresEntry> made) { timeline = made; });
+  widgetkit::host::HostedTimeline hosted{{}, timeline.policy};
+  for (const VelchoresEntry& entry : timeline.entries)
+    hosted.entries.push_back(
+        {entry.date,
+         [&entry](widgetkit::host::EntryDescription& fields) { hostDescription(entry, fields); },
+         {}});
+  CountingBuffer sink;
+  std::ostream out(&sink);
+  for (auto _ : state) widgetkit::host::printTimeline(out, hosted);
+  state.SetBytesProcessed(sink.bytes);
+  state.counters["answer_bytes"] = static_cast<double>(sink.bytes / state.iterations());
+}
+
 }  // namespace
 
 // 8 tasks is a typical day; the others show how the cost grows with the list.
 BENCHMARK(getTimeline)->Arg(8)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(openDefaults)->Arg(8)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(loadTasksOnly)->Arg(8)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(printTimeline)
+    ->ArgsProduct({{8, 100'000}, {0, 1}})
+    ->ArgNames({"tasks", "nonascii"})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
