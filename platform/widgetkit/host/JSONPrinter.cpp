@@ -9,13 +9,14 @@
 // characters U+001A to U+001F through unescaped.
 #include "widgetkit/host/JSONPrinter.h"
 
+#include <rapidjson/encodings.h>
 #include <rapidjson/prettywriter.h>
-#include <simdjson.h>
 
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ namespace {
 // RapidJSON reserves room before it writes each piece and then puts its bytes unchecked (room
 // beyond the usual size is made only for a text that needs more), so a text's bytes are those
 // written since the last reservation, and their \u escapes can be lowercased there.
+//
+// The buffer holds char8_t, not char: a store through a char may change any object, so after
+// each byte put the compiler would load the stream's position again; one through a char8_t
+// changes no other object, so a run of puts keeps the position in a register.
 class BufferedOutput {
  public:
   using Ch = char;
@@ -42,7 +47,7 @@ class BufferedOutput {
     }
     reservedAt_ = used_;
   }
-  void PutUnchecked(char c) { buffer_[used_++] = c; }
+  void PutUnchecked(char c) { buffer_[used_++] = static_cast<char8_t>(c); }
   void PutUnchecked(char c, std::size_t count) {
     std::memset(buffer_.data() + used_, c, count);
     used_ += count;
@@ -57,7 +62,7 @@ class BufferedOutput {
   }
   void Flush() {
     if (lowercaseEscapes) lowercaseHexEscapes();
-    out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    out_.write(reinterpret_cast<const char*>(buffer_.data()), static_cast<std::streamsize>(used_));
     used_ = reservedAt_ = 0;
   }
 
@@ -70,7 +75,7 @@ class BufferedOutput {
       if (buffer_[++at] != 'u') continue;
       for (std::size_t digit = at + 1; digit <= at + 4 && digit < used_; ++digit)
         if (buffer_[digit] >= 'A' && buffer_[digit] <= 'F')
-          buffer_[digit] = static_cast<char>(buffer_[digit] - 'A' + 'a');
+          buffer_[digit] = static_cast<char8_t>(buffer_[digit] - 'A' + 'a');
     }
   }
 
@@ -79,37 +84,94 @@ class BufferedOutput {
 
  private:
   std::ostream& out_;
-  std::vector<char> buffer_;
+  std::vector<char8_t> buffer_;
   std::size_t used_ = 0;
   std::size_t reservedAt_ = 0;
 };
 
-// What a text needs before it is written: a check of its UTF-8 when it has bytes beyond ASCII;
-// RapidJSON's escaping when it holds a quote, a backslash or a control character (else it is
-// copied as it stands); the lowercasing when it has control characters that JSON has no short
-// escape for (RapidJSON writes those as \u00XX).
+// What a text needs before it is written: a check of its UTF-8 from its first byte beyond ASCII
+// on, when it has one; RapidJSON's escaping when it holds a quote, a backslash or a control
+// character (else it is copied as it stands); the lowercasing when it has control characters
+// that JSON has no short escape for (RapidJSON writes those as \u00XX).
 struct TextNeeds {
-  bool utf8Check = false;
+  std::size_t utf8From = std::string_view::npos;
   bool escaping = false;
   bool hexEscapes = false;
 };
 
-TextNeeds needsOf(std::string_view text) {
-  // One pass without branches, so that the compiler can scan many bytes at a time.
-  unsigned beyondAscii = 0, control = 0, special = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    beyondAscii |= byte >> 7;
-    control |= static_cast<unsigned>(byte < 0x20);
-    special |= static_cast<unsigned>(byte == '"') | static_cast<unsigned>(byte == '\\');
+// Eight bytes of a text as one word, so that each test below looks at all of them at once.
+constexpr std::uint64_t everyByte(unsigned char byte) {
+  return 0x0101010101010101u * byte;
+}
+// The high bit of each byte of `word` below `limit` (at most 0x80), and maybe of bytes above
+// such a byte, where the borrow runs on: exact for whether there is one.
+constexpr std::uint64_t bytesBelow(std::uint64_t word, unsigned char limit) {
+  return (word - everyByte(limit)) & ~word & everyByte(0x80);
+}
+constexpr std::uint64_t bytesEqual(std::uint64_t word, unsigned char byte) {
+  return bytesBelow(word ^ everyByte(byte), 1);
+}
+
+// The eight bytes from `at`; fewer at the end, with spaces (which need nothing) for the rest,
+// shifted in: a word put together in memory byte by byte would wait for each byte's store.
+std::uint64_t wordAt(std::string_view text, std::size_t at) {
+  std::uint64_t word = everyByte(' ');
+  if (text.size() - at >= sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
   }
-  if (!control) return {beyondAscii != 0, special != 0, false};
+  for (; at < text.size(); ++at) word = word << 8 | static_cast<unsigned char>(text[at]);
+  return word;
+}
+
+// Whether RapidJSON writes one of the text's control characters as \u00XX, having no short
+// escape for it.
+bool hasHexEscapes(std::string_view text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 && byte != '\b' && byte != '\f' && byte != '\n' && byte != '\r' && byte != '\t')
-      return {beyondAscii != 0, true, true};
+      return true;
   }
-  return {beyondAscii != 0, true, false};
+  return false;
+}
+
+TextNeeds needsOf(std::string_view text) {
+  TextNeeds needs;
+  std::uint64_t control = 0, special = 0;
+  for (std::size_t at = 0; at < text.size(); at += 8) {
+    const std::uint64_t word = wordAt(text, at);
+    if (needs.utf8From == std::string_view::npos && (word & everyByte(0x80))) needs.utf8From = at;
+    control |= bytesBelow(word, 0x20);
+    special |= bytesEqual(word, '"') | bytesEqual(word, '\\');
+  }
+  needs.escaping = (control | special) != 0;
+  if (control) needs.hexEscapes = hasHexEscapes(text);
+  return needs;
+}
+
+// RapidJSON's UTF-8 validator reads a code point from a stream; this one gives the text's bytes
+// and a NUL beyond its end, which no sequence takes as a continuation.
+class TextInput {
+ public:
+  using Ch = char;
+  explicit TextInput(std::string_view text) : text_(text) {}
+  char Take() { return at_ < text_.size() ? text_[at_++] : (++at_, '\0'); }
+  bool atEnd() const { return at_ >= text_.size(); }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+struct NoOutput {
+  void Put(char) {}
+};
+
+bool wellFormedUtf8(std::string_view text) {
+  TextInput input(text);
+  NoOutput none;
+  while (!input.atEnd())
+    if (!rapidjson::UTF8<>::Validate(input, none)) return false;
+  return true;
 }
 
 }  // namespace
@@ -161,7 +223,7 @@ struct JSONPrinter::Output {
   void text(std::string_view text, Write write) {
     const TextNeeds needs = needsOf(text);
     std::string repaired;
-    if (needs.utf8Check && !simdjson::validate_utf8(text.data(), text.size())) {
+    if (needs.utf8From != std::string_view::npos && !wellFormedUtf8(text.substr(needs.utf8From))) {
       repaired = *foundation::data(text, foundation::StringEncoding::utf8,
                                    /*allowLossyConversion=*/true);
       text = repaired;

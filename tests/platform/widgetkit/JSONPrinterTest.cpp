@@ -128,6 +128,24 @@ TEST(JSONPrinter, printsAnyBytesAsTheDocumentDid) {
   }
 }
 
+// Texts are looked at several bytes at a time: one byte that needs something, at every place
+// of texts of every length around those steps, and a sequence beyond ASCII that is cut short
+// or runs on across where a step ends.
+TEST(JSONPrinter, findsWhatNeedsEscapingOrRepairWhereverItStands) {
+  const std::string needy[] = {"\"",           "\\",           std::string(1, '\0'),
+                               "\x01",         "\x1f",         "\n",
+                               "\xFF",         "\x80",         "\xC3",
+                               "\xC3\xBC",     "\xE2\x80\xA8", "\xF0\x9F\xA7\xB9",
+                               "\xED\xA0\x80", "\xF0\x9F\xA7"};
+  for (const std::string& bytes : needy)
+    for (std::size_t length = 0; length <= 26; ++length)
+      for (std::size_t at = 0; at <= length; ++at) {
+        std::string text(length, 'a');
+        text.insert(at, bytes);
+        expectPrintedAlike(text);
+      }
+}
+
 TEST(JSONPrinter, numbersInTheirShortestForm) {
   const double reals[] = {0.0,
                           -0.0,
