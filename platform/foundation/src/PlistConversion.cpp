@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "PlistValues.h"
+
 namespace foundation {
 namespace {
-
-constexpr double kSecondsFrom1970To2001 = 978'307'200;
 
 // libplist 2.2 keeps every integer as 64 bits plus a hidden sign mark; its XML writer is the only
 // public way to read that mark, needed only when the top bit is set.
@@ -30,7 +30,7 @@ PropertyList integerOf(plist_t node) {
   if (value <= uint64_t(std::numeric_limits<std::int64_t>::max()) || isNegativeInteger(node)) {
     return PropertyList{static_cast<std::int64_t>(value)};
   }
-  return plistraw::integerOf(0, value);
+  return plistvalues::integerOf(0, value);
 }
 
 // With room behind the text for the JSON decoder's padding, so that a JSON text kept here (a
@@ -74,7 +74,7 @@ PropertyList propertyListOf(plist_t node, const plistraw::RawValues* raw, plistr
     case PLIST_DATE: {
       int32_t seconds = 0, microseconds = 0;
       plist_get_date_val(node, &seconds, &microseconds);
-      return PropertyList{Date{kSecondsFrom1970To2001 + seconds + microseconds / 1e6}};
+      return PropertyList{Date{plistvalues::kSecondsFrom1970To2001 + seconds + microseconds / 1e6}};
     }
     case PLIST_DATA: {
       char* bytes = nullptr;
@@ -84,8 +84,8 @@ PropertyList propertyListOf(plist_t node, const plistraw::RawValues* raw, plistr
       return PropertyList{PropertyList::Bytes{bytes ? std::string(bytes, length) : std::string()}};
     }
     case PLIST_ARRAY: {
-      // libplist 2.2 keeps no index for arrays read from binary files, so reaching an element
-      // by its number walks from the start; its iterator steps along the elements instead.
+      // libplist's iterator steps along the elements, where reaching each by its number may walk
+      // from the start.
       PropertyList::Array elements;
       const uint32_t count = plist_array_get_size(node);
       elements.reserve(count);
@@ -115,13 +115,10 @@ PropertyList propertyListOf(plist_t node, const plistraw::RawValues* raw, plistr
           break;
         }
         const std::unique_ptr<char, decltype(&std::free)> ownedKey(key, &std::free);
-        const std::string_view libplistKey = key ? std::string_view(key) : std::string_view();
-        std::optional<std::string> rawKey;
-        if (raw && object != plistraw::kNone) rawKey = raw->key(object, index, count);
-        // A key written twice keeps its last value, as the XML reader and property-list editors
-        // show it (libplist's binary reader keeps both).
-        entries.insert_or_assign(rawKey ? std::move(*rawKey) : std::string(libplistKey),
-                                 propertyListOf(value, raw, child(index, count, libplistKey)));
+        const std::string_view keyText = key ? std::string_view(key) : std::string_view();
+        // libplist's XML reader already keeps the last value of a key written twice.
+        entries.insert_or_assign(std::string(keyText),
+                                 propertyListOf(value, raw, child(index, count, keyText)));
       }
       return PropertyList{std::move(entries)};
     }

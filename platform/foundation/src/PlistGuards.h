@@ -1,11 +1,12 @@
 #pragma once
 
-// Checks run before a file reaches libplist, which recurses once per nesting level (a deep file
-// overflows the stack), copies a binary plist's shared objects once per reference (a file of
-// a few hundred bytes can expand into billions of nodes), and in its XML reader spends time
-// that grows with the square of a dictionary's keys or of a text's entity references. A file
-// that fails a check is treated as unreadable; the limits lie far above any file an app keeps
-// as its defaults, and a file within them reads in a fraction of a second.
+// Checks run before a file is read. libplist (for XML files) and the binary reader recurse once
+// per nesting level (a deep file overflows the stack); a binary plist's shared objects are read
+// once per reference (a file of a few hundred bytes can expand into billions of values); and
+// libplist's XML reader spends time that grows with the square of a dictionary's keys or of a
+// text's entity references. A file that fails a check is treated as unreadable; the limits lie
+// far above any file an app keeps as its defaults, and a file within them reads in a fraction
+// of a second.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +19,8 @@ struct Limits {
   std::size_t maxObjects = 1'000'000;  // binary: objects after expanding shared references;
                                        // XML: elements
   // Binary: the bytes of texts and data as the file holds them, after expanding shared
-  // references (libplist copies a shared text for each reference to it): no more than the
-  // largest file that is read.
+  // references (a shared text is read for each reference to it): no more than the largest file
+  // that is read.
   std::uint64_t maxExpandedBytes = 64 * 1024 * 1024;
   // XML: each key weighed against the earlier keys of its dictionary, by its length plus a
   // fixed cost per comparison: about 5,000 short keys in one dictionary.

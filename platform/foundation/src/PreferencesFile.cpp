@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "BinaryPlistReader.h"
 #include "PlistConversion.h"
 #include "PlistGuards.h"
 
@@ -92,22 +93,18 @@ std::optional<std::filesystem::path> fileOf(std::string_view suiteName) {
 
 PropertyList::Dictionary parse(std::string_view contents) {
   if (contents.size() > kMaxFileSize) return {};
-  plist_t root = nullptr;
-  // libplist misreads a few values (octal XML integers, 16-byte integers, binary texts holding
-  // U+0000 or a lone surrogate): the file's own bytes give those, and libplist the rest.
-  std::unique_ptr<plistraw::RawValues> raw;
   if (contents.starts_with("bplist")) {
     if (!plistguard::binaryIsSafe(contents)) return {};
-    plist_from_bin(contents.data(), uint32_t(contents.size()), &root);
-    raw = plistraw::binaryRawValues(contents);
-  } else {
-    if (!plistguard::xmlIsSafe(contents)) return {};
-    plist_from_xml(contents.data(), uint32_t(contents.size()), &root);
-    raw = plistraw::xmlRawValues(contents);
+    return binaryplist::readDictionary(contents);
   }
+  if (!plistguard::xmlIsSafe(contents)) return {};
+  plist_t root = nullptr;
+  plist_from_xml(contents.data(), uint32_t(contents.size()), &root);
   if (!root) return {};
   const std::unique_ptr<void, decltype(&plist_free)> owned(root, &plist_free);
   if (plist_get_node_type(root) != PLIST_DICT) return {};
+  // libplist misreads a few XML integers: the file's own text gives those, and libplist the rest.
+  const std::unique_ptr<plistraw::RawValues> raw = plistraw::xmlRawValues(contents);
   return std::get<PropertyList::Dictionary>(
       propertyListOf(root, raw.get(), raw ? raw->root() : plistraw::kNone).value);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PlistRawValues.h"
+#include "PlistValues.h"
 
 namespace foundation::plistraw {
 namespace {
@@ -61,8 +62,8 @@ PropertyList decimalInteger(std::string_view text) {
   }
   if (!negative && magnitude == limit) magnitude = limit - 1;
   const Magnitude value = negative ? Magnitude(0) - magnitude : magnitude;  // two's complement
-  return integerOf(static_cast<std::int64_t>(static_cast<std::uint64_t>(value >> 64)),
-                   static_cast<std::uint64_t>(value));
+  return plistvalues::integerOf(static_cast<std::int64_t>(static_cast<std::uint64_t>(value >> 64)),
+                                static_cast<std::uint64_t>(value));
 }
 
 bool holdsMisreadInteger(std::string_view text) {
@@ -104,10 +105,6 @@ class XmlRawValues final : public RawValues {
     const std::string_view digits = contentOf(element);
     if (holdsMarkup(digits)) return std::nullopt;
     return decimalInteger(digits);
-  }
-
-  std::optional<std::string> key(Ref, std::size_t, std::size_t) const override {
-    return std::nullopt;  // libplist reads XML keys right
   }
 
   Ref child(Ref container, plist_type kind, std::size_t index, std::size_t count,
