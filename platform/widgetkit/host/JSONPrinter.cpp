@@ -14,7 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -38,44 +40,47 @@ class BufferedOutput {
  public:
   using Ch = char;
 
-  explicit BufferedOutput(std::ostream& out) : out_(out), buffer_(64 * 1024) {}
+  explicit BufferedOutput(std::ostream& out) : out_(out), buffer_(64 * 1024) { restart(); }
 
   void Reserve(std::size_t count) {
-    if (buffer_.size() - used_ < count) {
-      Flush();
-      if (count > buffer_.size()) buffer_.resize(count);
-    }
-    reservedAt_ = used_;
+    if (static_cast<std::size_t>(end_ - next_) < count) makeRoom(count);
+    reservedAt_ = next_;
   }
-  void PutUnchecked(char c) { buffer_[used_++] = static_cast<char8_t>(c); }
-  void PutUnchecked(char c, std::size_t count) {
-    std::memset(buffer_.data() + used_, c, count);
-    used_ += count;
+  void PutUnchecked(char c) { *next_++ = static_cast<char8_t>(c); }
+  // Indentation: a run of a few spaces, put sixteen at a time by fixed-size stores that the
+  // compiler writes inline, in place of a call of memset for each line.
+  void PutRun(char c, std::size_t count) {
+    constexpr std::size_t step = 16;
+    Reserve(count + step);
+    for (std::size_t put = 0; put < count; put += step) std::memset(next_ + put, c, step);
+    next_ += count;
   }
   void PutUnchecked(std::string_view bytes) {
-    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
-    used_ += bytes.size();
+    std::memcpy(next_, bytes.data(), bytes.size());
+    next_ += bytes.size();
   }
+  // The punctuation between pieces; not a reservation, which would move where a text starts.
   void Put(char c) {
-    Reserve(1);
+    if (next_ == end_) Flush();
     PutUnchecked(c);
   }
-  void Flush() {
+  // Out of line, so that the writer's functions, which may flush at every piece, keep their
+  // registers for the common case.
+  [[gnu::noinline]] void Flush() {
     if (lowercaseEscapes) lowercaseHexEscapes();
-    out_.write(reinterpret_cast<const char*>(buffer_.data()), static_cast<std::streamsize>(used_));
-    used_ = reservedAt_ = 0;
+    out_.write(reinterpret_cast<const char*>(buffer_.data()), next_ - buffer_.data());
+    restart();
   }
 
   // Turns the hex digits of the \u escapes written since the last reservation to lowercase.
   // Inside a JSON text a backslash always starts an escape, so "\\u001F" (an escaped
   // backslash before the letters) is left alone.
   void lowercaseHexEscapes() {
-    for (std::size_t at = reservedAt_; at < used_; ++at) {
-      if (buffer_[at] != '\\' || at + 1 >= used_) continue;
-      if (buffer_[++at] != 'u') continue;
-      for (std::size_t digit = at + 1; digit <= at + 4 && digit < used_; ++digit)
-        if (buffer_[digit] >= 'A' && buffer_[digit] <= 'F')
-          buffer_[digit] = static_cast<char8_t>(buffer_[digit] - 'A' + 'a');
+    for (char8_t* at = reservedAt_; at < next_; ++at) {
+      if (*at != '\\' || at + 1 >= next_) continue;
+      if (*++at != 'u') continue;
+      for (char8_t* digit = at + 1; digit <= at + 4 && digit < next_; ++digit)
+        if (*digit >= 'A' && *digit <= 'F') *digit = static_cast<char8_t>(*digit - 'A' + 'a');
     }
   }
 
@@ -83,10 +88,23 @@ class BufferedOutput {
   bool lowercaseEscapes = false;
 
  private:
+  [[gnu::noinline]] void makeRoom(std::size_t count) {
+    Flush();
+    if (count > buffer_.size()) {
+      buffer_.resize(count);
+      restart();
+    }
+  }
+  void restart() {
+    next_ = reservedAt_ = buffer_.data();
+    end_ = buffer_.data() + buffer_.size();
+  }
+
   std::ostream& out_;
   std::vector<char8_t> buffer_;
-  std::size_t used_ = 0;
-  std::size_t reservedAt_ = 0;
+  char8_t* next_;  // where the next byte goes
+  char8_t* end_;
+  char8_t* reservedAt_;
 };
 
 // What a text needs before it is written: a check of its UTF-8 from its first byte beyond ASCII
@@ -99,28 +117,43 @@ struct TextNeeds {
   bool hexEscapes = false;
 };
 
-// Eight bytes of a text as one word, so that each test below looks at all of them at once.
+// A text is looked at eight bytes at a time, as one word; each test marks the high bit of the
+// bytes it finds.
 constexpr std::uint64_t everyByte(unsigned char byte) {
   return 0x0101010101010101u * byte;
 }
-// The high bit of each byte of `word` below `limit` (at most 0x80), and maybe of bytes above
-// such a byte, where the borrow runs on: exact for whether there is one.
+// Bytes below `limit` (at most 0x80), and maybe bytes above such a byte, where the borrow runs
+// on: exact for whether there is one.
 constexpr std::uint64_t bytesBelow(std::uint64_t word, unsigned char limit) {
   return (word - everyByte(limit)) & ~word & everyByte(0x80);
 }
 constexpr std::uint64_t bytesEqual(std::uint64_t word, unsigned char byte) {
   return bytesBelow(word ^ everyByte(byte), 1);
 }
+// Where the first marked byte of a word loaded from memory stood.
+std::size_t firstMarked(std::uint64_t marks) {
+  if constexpr (std::endian::native == std::endian::little) return std::countr_zero(marks) / 8;
+  return std::countl_zero(marks) / 8;
+}
 
-// The eight bytes from `at`; fewer at the end, with spaces (which need nothing) for the rest,
-// shifted in: a word put together in memory byte by byte would wait for each byte's store.
-std::uint64_t wordAt(std::string_view text, std::size_t at) {
-  std::uint64_t word = everyByte(' ');
-  if (text.size() - at >= sizeof word) {
-    std::memcpy(&word, text.data() + at, sizeof word);
-    return word;
+std::uint64_t wordAt(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// A text shorter than a word, as one: two halves that overlap, or for fewer than four bytes
+// its bytes before spaces (which need nothing), shifted in rather than stored one by one,
+// which would make the word's load wait for the stores.
+std::uint64_t shortWord(std::string_view text) {
+  std::uint32_t first, last;
+  if (text.size() >= sizeof first) {
+    std::memcpy(&first, text.data(), sizeof first);
+    std::memcpy(&last, text.data() + text.size() - sizeof last, sizeof last);
+    return first | std::uint64_t{last} << 32;
   }
-  for (; at < text.size(); ++at) word = word << 8 | static_cast<unsigned char>(text[at]);
+  std::uint64_t word = everyByte(' ');
+  for (const char c : text) word = word << 8 | static_cast<unsigned char>(c);
   return word;
 }
 
@@ -138,11 +171,22 @@ bool hasHexEscapes(std::string_view text) {
 TextNeeds needsOf(std::string_view text) {
   TextNeeds needs;
   std::uint64_t control = 0, special = 0;
-  for (std::size_t at = 0; at < text.size(); at += 8) {
-    const std::uint64_t word = wordAt(text, at);
-    if (needs.utf8From == std::string_view::npos && (word & everyByte(0x80))) needs.utf8From = at;
+  const auto mark = [&](std::uint64_t word) {
     control |= bytesBelow(word, 0x20);
     special |= bytesEqual(word, '"') | bytesEqual(word, '\\');
+    return word & everyByte(0x80);
+  };
+  if (text.size() < 8) {
+    if (mark(shortWord(text))) needs.utf8From = 0;
+  } else {
+    // The last word ends with the text, overlapping the one before, whose bytes are all ASCII
+    // if the check has not begun yet.
+    for (std::size_t at = 0; at < text.size(); at += 8) {
+      const std::size_t from = std::min(at, text.size() - 8);
+      const std::uint64_t beyondAscii = mark(wordAt(&text[from]));
+      if (beyondAscii && needs.utf8From == std::string_view::npos)
+        needs.utf8From = from + firstMarked(beyondAscii);
+    }
   }
   needs.escaping = (control | special) != 0;
   if (control) needs.hexEscapes = hasHexEscapes(text);
@@ -165,6 +209,11 @@ class TextInput {
 struct NoOutput {
   void Put(char) {}
 };
+
+// Each ill-formed sequence as U+FFFD.
+std::string repairedUtf8(std::string_view text) {
+  return *foundation::data(text, foundation::StringEncoding::utf8, /*allowLossyConversion=*/true);
+}
 
 bool wellFormedUtf8(std::string_view text) {
   TextInput input(text);
@@ -189,8 +238,7 @@ inline void PutUnsafe(widgetkit::host::BufferedOutput& stream, char c) {
 }
 template <>
 inline void PutN(widgetkit::host::BufferedOutput& stream, char c, size_t count) {
-  stream.Reserve(count);
-  stream.PutUnchecked(c, count);
+  stream.PutRun(c, count);
 }
 }  // namespace rapidjson
 
@@ -222,11 +270,10 @@ struct JSONPrinter::Output {
   template <class Write>
   void text(std::string_view text, Write write) {
     const TextNeeds needs = needsOf(text);
-    std::string repaired;
     if (needs.utf8From != std::string_view::npos && !wellFormedUtf8(text.substr(needs.utf8From))) {
-      repaired = *foundation::data(text, foundation::StringEncoding::utf8,
-                                   /*allowLossyConversion=*/true);
-      text = repaired;
+      // The repaired text is well-formed, so this happens once.
+      this->text(repairedUtf8(text), write);
+      return;
     }
     if (!needs.escaping) {
       writer.unescapedText(text);
