@@ -130,7 +130,7 @@ BENCHMARK(getTimeline)->Arg(8)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicro
 BENCHMARK(openDefaults)->Arg(8)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(loadTasksOnly)->Arg(8)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(printTimeline)
-    ->ArgsProduct({{8, 100'000}, {0, 1}})
+    ->ArgsProduct({{8, 1'000, 100'000}, {0, 1}})
     ->ArgNames({"tasks", "nonascii"})
     ->Unit(benchmark::kMicrosecond);
 
