@@ -134,4 +134,3 @@ BENCHMARK(printTimeline)
     ->ArgNames({"tasks", "nonascii"})
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();

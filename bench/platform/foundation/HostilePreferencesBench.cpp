@@ -113,4 +113,3 @@ BENCHMARK(BM_SnapshotProcessOnHostileFile)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadHostileFile)->Apply(eachFile)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
