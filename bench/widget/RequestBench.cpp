@@ -28,6 +28,7 @@
 #include "VelchoresWidgetGroup.h"
 #include "support/ChildProcess.h"
 #include "support/DaySnapshot.h"
+#include "support/ExtensionProcess.h"
 #include "support/PreferencesFile.h"
 #include "support/TemporaryDirectory.h"
 
@@ -68,15 +69,11 @@ void wholeRequest(benchmark::State& state) {
   const bool nonAscii = state.range(1) != 0;
   const std::string request = requestNames[state.range(2)];
   const std::filesystem::path& container = containerFor(count, nonAscii);
-  const std::vector<std::string> environment = {"PALLOWYN_GROUP_CONTAINER=" + container.string(),
-                                                "PALLOWYN_NOW=2026-12-31T09:30:00Z",
-                                                "TZ=Europe/Berlin"};
-  const std::vector<std::string> requestArguments = {PALLOWYN_EXECUTABLE, request};
 
   // The answer's size, for the floor to write as much.
   const testsupport::TemporaryDirectory scratch;
   const std::string answer = (scratch.path() / "answer.json").string();
-  if (!benchsupport::runProcess(requestArguments, environment, answer).succeeded) {
+  if (!benchsupport::runExtension({request}, container, answer).succeeded) {
     state.SkipWithError("the request failed");
     return;
   }
@@ -88,8 +85,7 @@ void wholeRequest(benchmark::State& state) {
   std::vector<double> times, floorTimes;
   double peak = 0, floorPeak = 0;
   for (auto _ : state) {
-    const benchsupport::FinishedProcess answered =
-        benchsupport::runProcess(requestArguments, environment, "/dev/null");
+    const benchsupport::FinishedProcess answered = benchsupport::runExtension({request}, container);
     const benchsupport::FinishedProcess floor =
         benchsupport::runProcess(floorArguments, {}, "/dev/null");
     if (!answered.succeeded || !floor.succeeded) {
@@ -115,41 +111,28 @@ void wholeRequest(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(preferences)) / 1e6;
 }
 
+// One size of snapshot: both requests on ASCII and on non-ASCII titles, `iterations` times each.
 // A million non-ASCII titles make a file of 117 MB, beyond the 64 MiB that the defaults read at
 // all, so the million is measured with ASCII titles (a file of 57 MB) only.
-void requestSizes(benchmark::internal::Benchmark* bench, std::int64_t count, int iterations) {
+void registerSize(const char* name, std::int64_t count, int iterations) {
+  benchmark::internal::Benchmark* bench = benchmark::RegisterBenchmark(name, wholeRequest);
+  bench->ArgNames({"tasks", "nonascii", "request"});
   for (int nonAscii : {0, 1})
     if (count < 1'000'000 || nonAscii == 0)
       for (int request : {0, 1}) bench->Args({count, nonAscii, request});
-  bench->Iterations(iterations);
+  bench->Iterations(iterations)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-}  // namespace
+// Registered before main, as BENCHMARK registers. Iterations fall with the size so that the
+// whole run stays within a minute or two.
+[[maybe_unused]] const bool registered = [] {
+  registerSize("wholeRequest/typical", 8, 100);
+  registerSize("wholeRequest/thousand", 1'000, 50);
+  registerSize("wholeRequest/hundredThousand", 100'000, 15);
+  registerSize("wholeRequest/million", 1'000'000, 3);
+  return true;
+}();
 
-// Iterations fall with the size so that the whole run stays within a minute or two.
-BENCHMARK(wholeRequest)
-    ->Name("wholeRequest/typical")
-    ->ArgNames({"tasks", "nonascii", "request"})
-    ->Apply([](benchmark::internal::Benchmark* bench) { requestSizes(bench, 8, 100); })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(wholeRequest)
-    ->Name("wholeRequest/thousand")
-    ->ArgNames({"tasks", "nonascii", "request"})
-    ->Apply([](benchmark::internal::Benchmark* bench) { requestSizes(bench, 1'000, 50); })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(wholeRequest)
-    ->Name("wholeRequest/hundredThousand")
-    ->ArgNames({"tasks", "nonascii", "request"})
-    ->Apply([](benchmark::internal::Benchmark* bench) { requestSizes(bench, 100'000, 15); })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(wholeRequest)
-    ->Name("wholeRequest/million")
-    ->ArgNames({"tasks", "nonascii", "request"})
-    ->Apply([](benchmark::internal::Benchmark* bench) { requestSizes(bench, 1'000'000, 3); })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+}  // namespace
 
 BENCHMARK_MAIN();
