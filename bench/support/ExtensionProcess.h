@@ -10,8 +10,10 @@ namespace benchsupport {
 
 // Runs the built extension with `arguments` on the group container `container`, with the
 // bundled examples' clock and time zone added to this process's environment; its output goes
-// nowhere. What a user pays for one request: start-up, fonts, drawing, encoding and writing.
+// to `stdoutPath`, by default nowhere. What a user pays for one request: start-up, fonts,
+// drawing, encoding and writing.
 FinishedProcess runExtension(const std::vector<std::string>& arguments,
-                             const std::filesystem::path& container);
+                             const std::filesystem::path& container,
+                             const std::string& stdoutPath = "/dev/null");
 
 }  // namespace benchsupport
