@@ -81,14 +81,19 @@ void unpremultiplyRow(const std::uint32_t* pixels, int width, bool opaque, unsig
   }
 }
 
-// Only plain C data lives in this frame, since libpng reports errors by a long jump out of it.
-bool writeImage(png_structp png, png_infop info, const RasterImage& image, bool opaque,
-                PngCompression compression, unsigned char* row) {
-  if (setjmp(png_jmpbuf(png))) return false;
+// 8 bits a channel, RGB or RGBA, not interlaced.
+void setHeader(png_structp png, png_infop info, const RasterImage& image, bool opaque) {
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                static_cast<png_uint_32>(image.height), 8,
                opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+}
+
+// Only plain C data lives in this frame, since libpng reports errors by a long jump out of it.
+bool writeImage(png_structp png, png_infop info, const RasterImage& image, bool opaque,
+                PngCompression compression, unsigned char* row) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  setHeader(png, info, image, opaque);
   png_set_compression_level(png, compression.level);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, compression.filters);
   png_set_compression_strategy(png, compression.strategy);
@@ -219,10 +224,7 @@ bool writeBandedImage(png_structp png, png_infop info, const RasterImage& image,
                       const std::vector<Band>* bands, const std::string* header,
                       const std::string* trailer) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), 8,
-               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  setHeader(png, info, image, opaque);
   png_write_info(png, info);
   std::size_t length = header->size() + trailer->size();
   for (const Band& band : *bands) length += band.deflated.size();
