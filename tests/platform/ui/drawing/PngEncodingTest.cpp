@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,16 +45,6 @@ RasterImage opaqueRamp() {
 
 // The file's pixels as its bytes say, straight (not premultiplied) RGBA: no premultiplying
 // reader in between that could hide a difference.
-std::vector<unsigned char> straightRGBA(const std::filesystem::path& path) {
-  png_image decoded{};
-  decoded.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&decoded, path.c_str())) return {};
-  decoded.format = PNG_FORMAT_RGBA;
-  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(decoded));
-  if (!png_image_finish_read(&decoded, nullptr, pixels.data(), 0, nullptr)) return {};
-  return pixels;
-}
-
 std::vector<unsigned char> straightRGBA(const std::string& file) {
   png_image decoded{};
   decoded.version = PNG_IMAGE_VERSION;
@@ -61,6 +53,11 @@ std::vector<unsigned char> straightRGBA(const std::string& file) {
   std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(decoded));
   if (!png_image_finish_read(&decoded, nullptr, pixels.data(), 0, nullptr)) return {};
   return pixels;
+}
+
+std::vector<unsigned char> straightRGBA(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return straightRGBA(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 std::string encoded(const RasterImage& image, PngCompression compression) {
@@ -124,12 +121,13 @@ TEST_F(png_encoding, bands_compressed_at_once_read_as_the_single_stream_does) {
       PngCompression one = defaultPngCompression(), banded = one;
       one.threads = 1;
       banded.threads = threads;
-      const std::vector<unsigned char> expected = straightRGBA(encoded(image, one));
+      const std::string single = encoded(image, one);
+      const std::vector<unsigned char> expected = straightRGBA(single);
       ASSERT_EQ(expected.size(), static_cast<std::size_t>(256 * height * 4));
       const std::string file = encoded(image, banded);
       EXPECT_TRUE(straightRGBA(file) == expected);
       // The rows before each band serve as its dictionary: no band starts from nothing.
-      EXPECT_LT(file.size(), encoded(image, one).size() * 11 / 10 + 64);
+      EXPECT_LT(file.size(), single.size() * 11 / 10 + 64);
     }
 }
 
