@@ -21,13 +21,13 @@
 
 namespace {
 
-struct Pictures {
-  std::map<std::string, ui::RasterImage> byName;
-};
+const char* const pictureNames[] = {"light", "dark", "sheet"};
 
-const Pictures& pictures() {
-  static const Pictures drawn = [] {
-    Pictures made;
+// The picture of that index in pictureNames, drawn once for the whole run; none when it could
+// not be drawn.
+const ui::RasterImage* picture(std::int64_t index) {
+  static const std::map<std::string, ui::RasterImage> drawn = [] {
+    std::map<std::string, ui::RasterImage> made;
     const testsupport::TemporaryDirectory out;
     const std::filesystem::path example =
         std::string(PALLOWYN_SOURCE_DIR) + "/examples/in-progress-many";
@@ -35,17 +35,16 @@ const Pictures& pictures() {
       const std::filesystem::path file = out.path() / (std::string(scheme) + ".png");
       benchsupport::runExtension(
           {"render", "--family", "large", "--scheme", scheme, "--out", file.string()}, example);
-      if (auto image = ui::readPNG(file)) made.byName[scheme] = std::move(*image);
+      if (auto image = ui::readPNG(file)) made[scheme] = std::move(*image);
     }
     benchsupport::runExtension({"gallery", "--out", (out.path() / "gallery").string()}, example);
     if (auto image = ui::readPNG(out.path() / "gallery" / "gallery.png"))
-      made.byName["sheet"] = std::move(*image);
+      made["sheet"] = std::move(*image);
     return made;
   }();
-  return drawn;
+  const auto found = drawn.find(pictureNames[index]);
+  return found == drawn.end() ? nullptr : &found->second;
 }
-
-const char* const pictureNames[] = {"light", "dark", "sheet"};
 
 std::size_t cairoSize(const ui::RasterImage& image) {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
@@ -68,13 +67,22 @@ void report(benchmark::State& state, const ui::RasterImage& image, std::size_t s
   state.counters["x_cairo"] = static_cast<double>(size) / static_cast<double>(cairoSize(image));
 }
 
-void BM_CairoWriter(benchmark::State& state) {
-  const auto found = pictures().byName.find(pictureNames[state.range(0)]);
-  if (found == pictures().byName.end()) return state.SkipWithError("the picture was not drawn");
+std::size_t encodedSize(const ui::RasterImage& image, ui::PngCompression compression) {
   std::size_t size = 0;
-  for (auto _ : state) size = cairoSize(found->second);
+  ui::encodePNG(image, compression, [&size](std::string_view bytes) {
+    size += bytes.size();
+    return true;
+  });
+  return size;
+}
+
+void BM_CairoWriter(benchmark::State& state) {
+  const ui::RasterImage* image = picture(state.range(0));
+  if (!image) return state.SkipWithError("the picture was not drawn");
+  std::size_t size = 0;
+  for (auto _ : state) size = cairoSize(*image);
   state.SetLabel(pictureNames[state.range(0)]);
-  report(state, found->second, size);
+  report(state, *image, size);
 }
 BENCHMARK(BM_CairoWriter)->DenseRange(0, 2)->ArgName("picture")->Unit(benchmark::kMillisecond);
 
@@ -84,23 +92,17 @@ const std::pair<const char*, int> filterChoices[] = {
 };
 
 void BM_Encode(benchmark::State& state) {
-  const char* name = pictureNames[state.range(0)];
-  const auto found = pictures().byName.find(name);
-  if (found == pictures().byName.end()) return state.SkipWithError("the picture was not drawn");
+  const ui::RasterImage* image = picture(state.range(0));
+  if (!image) return state.SkipWithError("the picture was not drawn");
   const auto [filterName, filters] = filterChoices[state.range(2)];
   const ui::PngCompression compression{static_cast<int>(state.range(1)), filters,
                                        static_cast<int>(state.range(3))};
   std::size_t size = 0;
-  for (auto _ : state) {
-    size = 0;
-    ui::encodePNG(found->second, compression, [&size](std::string_view bytes) {
-      size += bytes.size();
-      return true;
-    });
-  }
-  state.SetLabel(std::string(name) + " level " + std::to_string(compression.level) + " " +
-                 filterName + (compression.strategy == 3 ? " rle" : ""));
-  report(state, found->second, size);
+  for (auto _ : state) size = encodedSize(*image, compression);
+  state.SetLabel(std::string(pictureNames[state.range(0)]) + " level " +
+                 std::to_string(compression.level) + " " + filterName +
+                 (compression.strategy == 3 ? " rle" : ""));
+  report(state, *image, size);
 }
 // Every level without filtering, the filters at a fast, a middle and the usual level, and
 // zlib's run-length strategy (which ignores the level) with each filter.
@@ -113,19 +115,12 @@ BENCHMARK(BM_Encode)
 
 // The setting the writer uses, with its bands compressed at once.
 void BM_DefaultEncoding(benchmark::State& state) {
-  const char* name = pictureNames[state.range(0)];
-  const auto found = pictures().byName.find(name);
-  if (found == pictures().byName.end()) return state.SkipWithError("the picture was not drawn");
+  const ui::RasterImage* image = picture(state.range(0));
+  if (!image) return state.SkipWithError("the picture was not drawn");
   std::size_t size = 0;
-  for (auto _ : state) {
-    size = 0;
-    ui::encodePNG(found->second, ui::defaultPngCompression(), [&size](std::string_view bytes) {
-      size += bytes.size();
-      return true;
-    });
-  }
-  state.SetLabel(name);
-  report(state, found->second, size);
+  for (auto _ : state) size = encodedSize(*image, ui::defaultPngCompression());
+  state.SetLabel(pictureNames[state.range(0)]);
+  report(state, *image, size);
 }
 BENCHMARK(BM_DefaultEncoding)
     ->DenseRange(0, 2)
