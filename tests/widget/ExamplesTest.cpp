@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +8,7 @@
 #include "VelchoresWidgetGroup.h"
 #include "foundation/JSONEncoder.h"
 #include "model/TodayWidgetLabels.h"
+#include "support/FileText.h"
 #include "support/PreferencesFile.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryDirectory.h"
@@ -19,15 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using G = VelchoresWidgetGroup;
+using testsupport::fileText;
 
 const fs::path examples = PALLOWYN_EXAMPLES_DIR;
-
-std::string fileText(const fs::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return text.str();
-}
 
 // The text of the first fenced block of the language in a Markdown text, or "" when none.
 std::string fencedBlock(const std::string& markdown, const std::string& language) {

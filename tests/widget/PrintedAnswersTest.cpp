@@ -10,12 +10,12 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "VelchoresWidgetGroup.h"
 #include "model/TodayWidgetLabels.h"
+#include "support/FileText.h"
 #include "support/PreferencesFile.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryDirectory.h"
@@ -23,16 +23,10 @@
 namespace {
 
 using G = VelchoresWidgetGroup;
+using testsupport::fileText;
 using testsupport::PlistFormat;
 
 const std::filesystem::path printedDir = PALLOWYN_PRINTED_DIR;
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::size_t firstDifference(const std::string& a, const std::string& b) {
   std::size_t at = 0;

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "render/cairo/RasterImage.h"
+#include "support/FileText.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryDirectory.h"
 
@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+using testsupport::fileText;
 using testsupport::ProgramResult;
 
 // The bundled examples describe 31 December 2026 in Berlin.
@@ -29,13 +30,6 @@ ProgramResult runOn(const std::string& example, const std::vector<std::string>& 
       {{"PALLOWYN_GROUP_CONTAINER", std::string(PALLOWYN_EXAMPLES_DIR) + "/" + example},
        {"PALLOWYN_NOW", "2026-12-31T09:30:00Z"},
        {"TZ", "Europe/Berlin"}});
-}
-
-std::string fileText(const fs::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return text.str();
 }
 
 std::vector<std::string> filesIn(const fs::path& folder) {

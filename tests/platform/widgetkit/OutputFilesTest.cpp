@@ -6,25 +6,19 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/FileText.h"
 #include "support/TemporaryDirectory.h"
 #include "widgetkit/host/OutputFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::fileText;
 using widgetkit::host::PendingFile;
 using widgetkit::host::writeAllOrNone;
-
-std::string fileText(const fs::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> namesIn(const fs::path& folder) {
   std::vector<std::string> names;
