@@ -8,7 +8,7 @@
 #include "SnapshotContainer.h"
 #include "foundation/JSONEncoder.h"
 #include "model/VelchoresEntry+Description.h"
-#include "widgetkit/host/JSONPrinter.h"
+#include "widgetkit/host/HostJSON.h"
 
 namespace {
 
@@ -19,16 +19,15 @@ using widgetkit::WidgetFamily;
 using widgettest::key;
 using G = VelchoresWidgetGroup;
 
-// Entries are not comparable; their printed form covers every field but the date.
+// Entries are not comparable; the host's printed form, its date and the entry's description,
+// covers every field.
 std::string described(const VelchoresEntry& entry) {
   std::ostringstream out;
-  widgetkit::host::JSONPrinter printer(out);
-  printer.startObject();
-  foundation::KeyedEncodingContainer<std::string_view> fields(printer);
-  hostDescription(entry, fields);
-  printer.endObject();
-  printer.finish();
-  return foundation::iso8601(entry.date) + " " + out.str();
+  widgetkit::host::printEntry(
+      out, {entry.date,
+            [&](widgetkit::host::EntryDescription& fields) { hostDescription(entry, fields); },
+            {}});
+  return out.str();
 }
 
 const TimelineProviderContext contexts[] = {
