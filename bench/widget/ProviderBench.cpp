@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Provider.h"
+#include "VelchoresWidget.h"
 #include "VelchoresWidgetGroup.h"
 #include "foundation/UserDefaults.h"
 #include "model/LoadTasks.h"
@@ -22,6 +23,7 @@
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryDirectory.h"
 #include "widgetkit/host/HostJSON.h"
+#include "widgetkit/host/HostedWidgets.h"
 
 namespace {
 
@@ -105,17 +107,10 @@ class CountingBuffer : public std::streambuf {
 // ("ü") are checked for well-formed UTF-8 on the way.
 void printTimeline(benchmark::State& state) {
   const Snapshot snapshot(state.range(0), state.range(1) != 0);
-  const Provider provider;
   const widgetkit::TimelineProviderContext context{
       widgetkit::WidgetFamily::systemMedium, {364, 170}, false};
-  widgetkit::Timeline<VelchoresEntry> timeline;
-  provider.getTimeline(context, [&](widgetkit::Timeline<VelchoresEntry> made) { timeline = made; });
-  widgetkit::host::HostedTimeline hosted{{}, timeline.policy};
-  for (const VelchoresEntry& entry : timeline.entries)
-    hosted.entries.push_back(
-        {entry.date,
-         [&entry](widgetkit::host::EntryDescription& fields) { hostDescription(entry, fields); },
-         {}});
+  const widgetkit::host::HostedTimeline hosted =
+      widgetkit::host::hostedWidget(VelchoresWidget().body()).timeline(context);
   CountingBuffer sink;
   std::ostream out(&sink);
   for (auto _ : state) widgetkit::host::printTimeline(out, hosted);
@@ -133,4 +128,3 @@ BENCHMARK(printTimeline)
     ->ArgsProduct({{8, 1'000, 100'000}, {0, 1}})
     ->ArgNames({"tasks", "nonascii"})
     ->Unit(benchmark::kMicrosecond);
-
