@@ -137,12 +137,12 @@ bool fontsAreTheLinks(FcConfig* config, const fs::path& folder,
 }  // namespace
 
 std::optional<fs::path> fontCacheFolder() {
-  for (const char* variable : {"XDG_CACHE_HOME", "HOME"}) {
+  auto absolute = [](const char* variable) {
     const char* value = std::getenv(variable);
-    if (!value || value[0] != '/') continue;
-    const fs::path base = value;
-    return std::string(variable) == "HOME" ? base / ".cache" / "pallowyn" : base / "pallowyn";
-  }
+    return value && value[0] == '/' ? value : nullptr;
+  };
+  if (const char* cache = absolute("XDG_CACHE_HOME")) return fs::path(cache) / "pallowyn";
+  if (const char* home = absolute("HOME")) return fs::path(home) / ".cache" / "pallowyn";
   return std::nullopt;
 }
 
