@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/ScopedEnvironment.h"
 #include "support/TemporaryDirectory.h"
+#include "text/FontCache.h"
 #include "text/FontLibrary.h"
 #include "text/PangoTextMeasurer.h"
 
@@ -107,6 +110,26 @@ TEST(font_cache, a_changed_font_file_is_scanned_anew) {
       mono.measure({"Laundry", {}}).size.width,
       PangoTextMeasurer(FontLibrary({font}, std::nullopt)).measure({"Laundry", {}}).size.width);
   EXPECT_EQ(entriesNamed(cache, "fonts-").size(), 2u);
+}
+
+TEST(font_cache, lives_in_the_users_cache_folder_when_that_is_an_absolute_path) {
+  struct Case {
+    std::optional<std::string> xdgCacheHome, home;
+    std::optional<fs::path> folder;
+  };
+  const Case cases[] = {
+      {"/var/cache/me", "/home/me", "/var/cache/me/pallowyn"},
+      {std::nullopt, "/home/me", "/home/me/.cache/pallowyn"},
+      {"relative/cache", "/home/me", "/home/me/.cache/pallowyn"},
+      {"", "relative/home", std::nullopt},
+      {std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xdgCacheHome.value_or("(unset)") + ", " + c.home.value_or("(unset)"));
+    const testsupport::ScopedEnvironment xdg("XDG_CACHE_HOME", c.xdgCacheHome);
+    const testsupport::ScopedEnvironment home("HOME", c.home);
+    EXPECT_EQ(fontCacheFolder(), c.folder);
+  }
 }
 
 }  // namespace
