@@ -71,7 +71,7 @@ void measurePeak(benchmark::State& state, const std::filesystem::path& container
 }
 
 void BM_RenderPeakMemory(benchmark::State& state) {
-  measurePeak(state, std::string(PALLOWYN_SOURCE_DIR) + "/examples/in-progress-many");
+  measurePeak(state, benchsupport::busiestExample());
 }
 
 void BM_RenderPeakMemoryHostile(benchmark::State& state) {

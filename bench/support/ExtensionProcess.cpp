@@ -2,6 +2,10 @@
 
 namespace benchsupport {
 
+std::filesystem::path busiestExample() {
+  return std::filesystem::path(PALLOWYN_SOURCE_DIR) / "examples" / "in-progress-many";
+}
+
 FinishedProcess runExtension(const std::vector<std::string>& arguments,
                              const std::filesystem::path& container,
                              const std::string& stdoutPath) {

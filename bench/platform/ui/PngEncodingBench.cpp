@@ -29,8 +29,7 @@ const ui::RasterImage* picture(std::int64_t index) {
   static const std::map<std::string, ui::RasterImage> drawn = [] {
     std::map<std::string, ui::RasterImage> made;
     const testsupport::TemporaryDirectory out;
-    const std::filesystem::path example =
-        std::string(PALLOWYN_SOURCE_DIR) + "/examples/in-progress-many";
+    const std::filesystem::path example = benchsupport::busiestExample();
     for (const char* scheme : {"light", "dark"}) {
       const std::filesystem::path file = out.path() / (std::string(scheme) + ".png");
       benchsupport::runExtension(

@@ -30,7 +30,7 @@ void measureProcess(benchmark::State& state, std::vector<std::string> arguments,
   const testsupport::TemporaryDirectory out;
   for (std::string& argument : arguments)
     if (argument.rfind("OUT/", 0) == 0) argument = (out.path() / argument.substr(4)).string();
-  const std::string example = std::string(PALLOWYN_SOURCE_DIR) + "/examples/in-progress-many";
+  const std::filesystem::path example = benchsupport::busiestExample();
   long peakKiB = 0;
   double cpuSeconds = 0;
   for (auto _ : state) {
