@@ -29,8 +29,6 @@ class TemporaryFile {
   // "cannot write "<target>": <reason>".
   std::string error() const;
 
-  const std::filesystem::path& target() const { return target_; }
-
   bool write(const void* bytes, std::size_t size);
   bool write(std::string_view bytes) { return write(bytes.data(), bytes.size()); }
   // Records a failure of the producer of the bytes; the file will not be committed.
