@@ -40,8 +40,7 @@ bool isZoneFile(const std::filesystem::path& path) {
 std::vector<std::string> zoneNames() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kDatabase)) {
-    if (entry.is_directory() || !entry.is_regular_file()) continue;
-    if (isZoneFile(entry.path())) {
+    if (entry.is_regular_file() && isZoneFile(entry.path())) {
       names.push_back(entry.path().lexically_relative(kDatabase).string());
     }
   }
