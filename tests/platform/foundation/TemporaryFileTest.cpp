@@ -6,21 +6,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/FileText.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fileText(const fs::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return text.str();
-}
+using testsupport::fileText;
 
 std::size_t entries(const fs::path& folder) {
   return static_cast<std::size_t>(
