@@ -49,8 +49,8 @@ std::string textOf(plist_t node) {
 
 PropertyList propertyListOf(plist_t node, const plistraw::RawValues* raw, plistraw::Ref object) {
   const plist_type kind = plist_get_node_type(node);
-  if (raw && object != plistraw::kNone && (kind == PLIST_UINT || kind == PLIST_STRING)) {
-    if (auto value = raw->value(object, node)) return std::move(*value);
+  if (raw && object != plistraw::kNone && kind == PLIST_UINT) {
+    if (auto value = raw->integer(object)) return std::move(*value);
   }
   const auto child = [&](std::size_t index, std::size_t count, std::string_view key = {}) {
     if (!raw || object == plistraw::kNone) return plistraw::kNone;

@@ -29,8 +29,9 @@ class RawValues {
   virtual ~RawValues() = default;
 
   virtual Ref root() const = 0;
-  // The object's value read from the file, when libplist misreads it as `node`.
-  virtual std::optional<PropertyList> value(Ref object, plist_t node) const = 0;
+  // The integer element's value read from the file, for a node that libplist reads as an
+  // integer; nullopt when the object is no integer element or its text holds markup or an entity.
+  virtual std::optional<PropertyList> integer(Ref object) const = 0;
   // The counterpart of child `index` of a container that libplist reads as `kind` with `count`
   // children; of a dictionary, the value of its entry with `key` as libplist reads the key.
   virtual Ref child(Ref container, plist_type kind, std::size_t index, std::size_t count,

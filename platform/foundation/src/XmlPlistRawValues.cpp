@@ -98,8 +98,8 @@ class XmlRawValues final : public RawValues {
 
   Ref root() const override { return root_; }
 
-  std::optional<PropertyList> value(Ref ref, plist_t node) const override {
-    if (ref >= elements_.size() || plist_get_node_type(node) != PLIST_UINT) return std::nullopt;
+  std::optional<PropertyList> integer(Ref ref) const override {
+    if (ref >= elements_.size()) return std::nullopt;
     const Element& element = elements_[ref];
     if (element.kind != Kind::integer) return std::nullopt;
     const std::string_view digits = contentOf(element);
