@@ -47,7 +47,7 @@ std::string textOf(plist_t node) {
 
 }  // namespace
 
-PropertyList propertyListOf(plist_t node, const plistraw::RawValues* raw, plistraw::Ref object) {
+PropertyList propertyListOf(plist_t node, const plistraw::XmlRawValues* raw, plistraw::Ref object) {
   const plist_type kind = plist_get_node_type(node);
   if (raw && object != plistraw::kNone && kind == PLIST_UINT) {
     if (auto value = raw->integer(object)) return std::move(*value);

@@ -7,10 +7,10 @@
 
 namespace foundation {
 
-// libplist's tree as a value. The tree must have passed the guards (its depth is bounded).
+// libplist's tree as a value; its depth must be bounded (the XML guard bounds a file's).
 // With the file's raw values, `object` being the node's counterpart among them, the values that
 // libplist misreads are taken from the file instead.
-PropertyList propertyListOf(plist_t node, const plistraw::RawValues* raw = nullptr,
+PropertyList propertyListOf(plist_t node, const plistraw::XmlRawValues* raw = nullptr,
                             plistraw::Ref object = plistraw::kNone);
 
 }  // namespace foundation

@@ -104,9 +104,9 @@ PropertyList::Dictionary parse(std::string_view contents) {
   const std::unique_ptr<void, decltype(&plist_free)> owned(root, &plist_free);
   if (plist_get_node_type(root) != PLIST_DICT) return {};
   // libplist misreads a few XML integers: the file's own text gives those, and libplist the rest.
-  const std::unique_ptr<plistraw::RawValues> raw = plistraw::xmlRawValues(contents);
+  const std::optional<plistraw::XmlRawValues> raw = plistraw::xmlRawValues(contents);
   return std::get<PropertyList::Dictionary>(
-      propertyListOf(root, raw.get(), raw ? raw->root() : plistraw::kNone).value);
+      propertyListOf(root, raw ? &*raw : nullptr, raw ? raw->root() : plistraw::kNone).value);
 }
 
 PropertyList::Dictionary read(const std::filesystem::path& file) {

@@ -77,9 +77,9 @@ bool holdsMisreadInteger(std::string_view text) {
   return false;
 }
 
-enum class Kind : std::uint8_t { plist, dict, array, key, integer, otherValue };
+}  // namespace
 
-std::optional<Kind> kindNamed(std::string_view name) {
+std::optional<XmlRawValues::Kind> XmlRawValues::kindNamed(std::string_view name) {
   if (name == "plist") return Kind::plist;
   if (name == "dict") return Kind::dict;
   if (name == "array") return Kind::array;
@@ -91,105 +91,80 @@ std::optional<Kind> kindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-class XmlRawValues final : public RawValues {
- public:
-  // False when the file's elements do not form one plist that libplist would read alike.
-  bool scan(std::string_view text);
+std::optional<PropertyList> XmlRawValues::integer(Ref ref) const {
+  if (ref >= elements_.size()) return std::nullopt;
+  const Element& element = elements_[ref];
+  if (element.kind != Kind::integer) return std::nullopt;
+  const std::string_view digits = contentOf(element);
+  if (holdsMarkup(digits)) return std::nullopt;
+  return decimalInteger(digits);
+}
 
-  Ref root() const override { return root_; }
-
-  std::optional<PropertyList> integer(Ref ref) const override {
-    if (ref >= elements_.size()) return std::nullopt;
-    const Element& element = elements_[ref];
-    if (element.kind != Kind::integer) return std::nullopt;
-    const std::string_view digits = contentOf(element);
-    if (holdsMarkup(digits)) return std::nullopt;
-    return decimalInteger(digits);
+Ref XmlRawValues::child(Ref container, plist_type kind, std::size_t index, std::size_t count,
+                        std::string_view key) const {
+  if (container >= elements_.size()) return kNone;
+  const Element& element = elements_[container];
+  if (!element.aligned || index >= count) return kNone;
+  if (kind == PLIST_ARRAY && element.kind == Kind::array && element.childCount == count) {
+    return children_[element.firstChild + index];
   }
-
-  Ref child(Ref container, plist_type kind, std::size_t index, std::size_t count,
-            std::string_view key) const override {
-    if (container >= elements_.size()) return kNone;
-    const Element& element = elements_[container];
-    if (!element.aligned || index >= count) return kNone;
-    if (kind == PLIST_ARRAY && element.kind == Kind::array && element.childCount == count) {
-      return children_[element.firstChild + index];
-    }
-    if (kind == PLIST_DICT && element.kind == Kind::dict && element.childCount == 2 * count) {
-      const std::uint32_t at = element.firstChild + 2 * std::uint32_t(index);
-      const std::string_view rawKey = contentOf(elements_[children_[at]]);
-      if (!holdsMarkup(rawKey) && rawKey != key) return kNone;
-      return children_[at + 1];
-    }
-    return kNone;
+  if (kind == PLIST_DICT && element.kind == Kind::dict && element.childCount == 2 * count) {
+    const std::uint32_t at = element.firstChild + 2 * std::uint32_t(index);
+    const std::string_view rawKey = contentOf(elements_[children_[at]]);
+    if (!holdsMarkup(rawKey) && rawKey != key) return kNone;
+    return children_[at + 1];
   }
+  return kNone;
+}
 
- private:
-  struct Element {
-    Kind kind = Kind::otherValue;
-    bool aligned = true;                             // containers: children known for certain
-    std::uint32_t contentBegin = 0, contentEnd = 0;  // the text between the tags
-    std::uint32_t firstChild = 0, childCount = 0;    // into children_; a dict's keys and values
-  };
-
-  struct Open {
-    std::uint32_t element;
-    std::string_view name;
-    std::vector<std::uint32_t> children;
-  };
-
-  std::string_view contentOf(const Element& element) const {
-    return text_.substr(element.contentBegin, element.contentEnd - element.contentBegin);
-  }
-
-  // Moves the finished element's children into the table; a dictionary's keys written twice
-  // keep their first place and their last value.
-  void finish(Open& open) {
-    Element& element = elements_[open.element];
-    if (element.kind != Kind::dict && element.kind != Kind::array) return;
-    std::vector<std::uint32_t> children = std::move(open.children);
-    if (element.kind == Kind::dict) {
-      bool pairs = children.size() % 2 == 0;
-      for (std::size_t i = 0; pairs && i < children.size(); ++i) {
-        pairs = (i % 2 == 0) == (elements_[children[i]].kind == Kind::key);
-      }
-      if (!pairs) {
-        element.aligned = false;
-        return;
-      }
-      std::unordered_map<std::string_view, std::uint32_t> places;
-      std::vector<std::uint32_t> entries;
-      bool entityInKeys = false, keyTwice = false;
-      for (std::size_t i = 0; i < children.size(); i += 2) {
-        const std::string_view key = contentOf(elements_[children[i]]);
-        entityInKeys = entityInKeys || holdsMarkup(key);
-        const auto [place, added] = places.try_emplace(key, std::uint32_t(entries.size()));
-        if (added) {
-          entries.push_back(children[i]);
-          entries.push_back(children[i + 1]);
-        } else {
-          keyTwice = true;
-          entries[place->second + 1] = children[i + 1];
-        }
-      }
-      // Keys written differently may still be one key once their entities are read: then only
-      // a dictionary without a repeated key text lines up (libplist then has as many entries).
-      if (entityInKeys && keyTwice) {
-        element.aligned = false;
-        return;
-      }
-      children = std::move(entries);
-    }
-    element.firstChild = std::uint32_t(children_.size());
-    element.childCount = std::uint32_t(children.size());
-    children_.insert(children_.end(), children.begin(), children.end());
-  }
-
-  std::string_view text_;
-  std::vector<Element> elements_;
-  std::vector<std::uint32_t> children_;
-  Ref root_ = kNone;
+struct XmlRawValues::Open {
+  std::uint32_t element;
+  std::string_view name;
+  std::vector<std::uint32_t> children;
 };
+
+// Moves the finished element's children into the table; a dictionary's keys written twice keep
+// their first place and their last value.
+void XmlRawValues::finish(Open& open) {
+  Element& element = elements_[open.element];
+  if (element.kind != Kind::dict && element.kind != Kind::array) return;
+  std::vector<std::uint32_t> children = std::move(open.children);
+  if (element.kind == Kind::dict) {
+    bool pairs = children.size() % 2 == 0;
+    for (std::size_t i = 0; pairs && i < children.size(); ++i) {
+      pairs = (i % 2 == 0) == (elements_[children[i]].kind == Kind::key);
+    }
+    if (!pairs) {
+      element.aligned = false;
+      return;
+    }
+    std::unordered_map<std::string_view, std::uint32_t> places;
+    std::vector<std::uint32_t> entries;
+    bool entityInKeys = false, keyTwice = false;
+    for (std::size_t i = 0; i < children.size(); i += 2) {
+      const std::string_view key = contentOf(elements_[children[i]]);
+      entityInKeys = entityInKeys || holdsMarkup(key);
+      const auto [place, added] = places.try_emplace(key, std::uint32_t(entries.size()));
+      if (added) {
+        entries.push_back(children[i]);
+        entries.push_back(children[i + 1]);
+      } else {
+        keyTwice = true;
+        entries[place->second + 1] = children[i + 1];
+      }
+    }
+    // Keys written differently may still be one key once their entities are read: then only a
+    // dictionary without a repeated key text lines up (libplist then has as many entries).
+    if (entityInKeys && keyTwice) {
+      element.aligned = false;
+      return;
+    }
+    children = std::move(entries);
+  }
+  element.firstChild = std::uint32_t(children_.size());
+  element.childCount = std::uint32_t(children.size());
+  children_.insert(children_.end(), children.begin(), children.end());
+}
 
 bool XmlRawValues::scan(std::string_view text) {
   if (text.size() >= std::numeric_limits<std::uint32_t>::max()) return false;
@@ -267,13 +242,11 @@ bool XmlRawValues::scan(std::string_view text) {
   return true;
 }
 
-}  // namespace
-
-std::unique_ptr<RawValues> xmlRawValues(std::string_view text) {
-  if (!holdsMisreadInteger(text)) return nullptr;
-  auto raw = std::make_unique<XmlRawValues>();
+std::optional<XmlRawValues> xmlRawValues(std::string_view text) {
+  if (!holdsMisreadInteger(text)) return std::nullopt;
+  XmlRawValues raw;
   // A file whose elements this scan reads otherwise than libplist keeps libplist's readings.
-  if (!raw->scan(text)) return nullptr;
+  if (!raw.scan(text)) return std::nullopt;
   return raw;
 }
 
