@@ -21,7 +21,6 @@ struct ObjectInfo {
   bool container = false;
   std::size_t refsAt = 0;   // where its references start
   std::uint64_t refs = 0;   // how many (a dictionary holds keys and values)
-  std::uint64_t keys = 0;   // of a dictionary: its first `keys` references are its keys
   std::uint64_t bytes = 0;  // of a text or data: its bytes as the file holds them
 };
 
@@ -38,28 +37,10 @@ std::optional<ObjectInfo> readObject(const Layout& layout, std::uint64_t ref) {
     case binaryplist::kSet:
       return ObjectInfo{.container = true, .refsAt = object->at, .refs = object->count};
     case binaryplist::kDictionary:
-      return ObjectInfo{.container = true,
-                        .refsAt = object->at,
-                        .refs = object->count * 2,
-                        .keys = object->count};
+      return ObjectInfo{.container = true, .refsAt = object->at, .refs = object->count * 2};
     default:
       return ObjectInfo{};
   }
-}
-
-// A dictionary key holding U+0000. libplist, which read these files before, could not hold such
-// a key (it aborted on a UTF-16 one and cut an ASCII one short, which could make it read as
-// another key), and a file holding one stays unread.
-bool keyHoldsNul(const Layout& layout, std::uint64_t ref) {
-  const Object key = *binaryplist::objectAt(layout, ref);  // readObject has read it
-  if (key.kind != binaryplist::kAscii && key.kind != binaryplist::kUtf16) {
-    return false;  // no text: the reader refuses the file
-  }
-  const std::size_t unit = key.kind == binaryplist::kAscii ? 1 : 2;
-  for (std::uint64_t i = 0; i < key.count; ++i) {
-    if (binaryplist::bigEndian(layout.bytes, key.at + i * unit, unit) == 0) return true;
-  }
-  return false;
 }
 
 enum class Visit : std::uint8_t { notYet, inProgress, done };
@@ -129,14 +110,12 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
     }
     const std::uint64_t child = binaryplist::bigEndian(
         bytes, frame.info.refsAt + frame.nextRef * layout->refSize, layout->refSize);
-    const bool isKey = frame.nextRef < frame.info.keys;
     ++frame.nextRef;
     if (child >= layout->objectCount) return false;
     switch (visits[child]) {
       case Visit::inProgress:
         return false;  // a cycle
       case Visit::done:
-        if (isKey && keyHoldsNul(*layout, child)) return false;
         frame.expanded += expanded[child];
         frame.bytes += bytesUnder[child];
         frame.height = std::max<std::size_t>(frame.height, heights[child]);
@@ -146,7 +125,7 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
         }
         break;
       case Visit::notYet:
-        if (!enter(child) || (isKey && keyHoldsNul(*layout, child))) return false;
+        if (!enter(child)) return false;
         break;
     }
   }

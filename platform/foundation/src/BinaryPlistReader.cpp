@@ -83,10 +83,14 @@ class Reader {
     for (std::uint64_t i = 0; i < dictionary.count && !unreadable_; ++i) {
       const auto key = objectAt(layout_, refAt(layout_, dictionary, i));
       if (!key || (key->kind != kAscii && key->kind != kUtf16)) return refuse();
+      std::string keyText = textOf(*key, 0);
+      // libplist, which read these files before, could not hold a key with U+0000 (it aborted on
+      // a UTF-16 one and cut an ASCII one short, which could make it read as another key).
+      if (keyText.find('\0') != std::string::npos) return refuse();
       PropertyList value = valueOf(refAt(layout_, dictionary, dictionary.count + i));
       // A key written twice keeps its last value, as the XML reader and property-list editors
       // show it.
-      entries.insert_or_assign(textOf(*key, 0), std::move(value));
+      entries.insert_or_assign(std::move(keyText), std::move(value));
     }
     return PropertyList{std::move(entries)};
   }

@@ -13,9 +13,10 @@
 namespace foundation::binaryplist {
 
 // The top-level dictionary of a file that has passed the binary guard. Empty when the top
-// object is no dictionary, or when the file holds, where the top object reaches, what libplist
-// reads no file with and the platform never writes: a null or fill marker, a real of 1 or 2
-// bytes, a UID beyond 32 bits, or a dictionary key that is no text.
+// object is no dictionary, when a dictionary key the top object reaches holds U+0000, or when
+// the file holds there what libplist reads no file with and the platform never writes: a null
+// or fill marker, a real of 1 or 2 bytes, a UID beyond 32 bits, or a dictionary key that is no
+// text.
 PropertyList::Dictionary readDictionary(std::string_view bytes);
 
 }  // namespace foundation::binaryplist

@@ -36,8 +36,8 @@ struct Limits {
 bool xmlIsSafe(std::string_view text, const Limits& limits = {});
 
 // A binary plist whose trailer, offset table and objects all lie inside the file, whose
-// references form no cycle, whose expanded tree (its objects, depth and bytes) stays within the
-// limits, and whose dictionary keys hold no U+0000.
+// references form no cycle, and whose expanded tree (its objects, depth and bytes) stays within
+// the limits.
 bool binaryIsSafe(std::string_view bytes, const Limits& limits = {});
 
 }  // namespace foundation::plistguard
