@@ -16,30 +16,27 @@ namespace {
 using binaryplist::Layout;
 using binaryplist::Object;
 
-// One object's references and the bytes it holds.
-struct ObjectInfo {
-  bool container = false;
-  std::size_t refsAt = 0;   // where its references start
-  std::uint64_t refs = 0;   // how many (a dictionary holds keys and values)
-  std::uint64_t bytes = 0;  // of a text or data: its bytes as the file holds them
-};
+bool isContainer(const Object& object) {
+  return object.kind == binaryplist::kArray || object.kind == binaryplist::kSet ||
+         object.kind == binaryplist::kDictionary;
+}
 
-std::optional<ObjectInfo> readObject(const Layout& layout, std::uint64_t ref) {
-  const auto object = binaryplist::objectAt(layout, ref);
-  if (!object) return std::nullopt;
-  switch (object->kind) {
+// How many references a container holds: a dictionary its keys, then its values.
+std::uint64_t refsOf(const Object& object) {
+  if (object.kind == binaryplist::kDictionary) return object.count * 2;
+  return isContainer(object) ? object.count : 0;
+}
+
+// The bytes of a text or data as the file holds them.
+std::uint64_t bytesOf(const Object& object) {
+  switch (object.kind) {
     case binaryplist::kData:
     case binaryplist::kAscii:
-      return ObjectInfo{.bytes = object->count};
+      return object.count;
     case binaryplist::kUtf16:
-      return ObjectInfo{.bytes = object->count * 2};
-    case binaryplist::kArray:
-    case binaryplist::kSet:
-      return ObjectInfo{.container = true, .refsAt = object->at, .refs = object->count};
-    case binaryplist::kDictionary:
-      return ObjectInfo{.container = true, .refsAt = object->at, .refs = object->count * 2};
+      return object.count * 2;
     default:
-      return ObjectInfo{};
+      return 0;
   }
 }
 
@@ -58,8 +55,9 @@ std::uint16_t cappedHeight(std::size_t value, std::size_t limit) {
 }
 
 struct Frame {
-  std::uint64_t object;
-  ObjectInfo info;
+  std::uint64_t ref;
+  Object object;
+  std::uint64_t refs = 0;
   std::uint64_t nextRef = 0;
   std::uint64_t expanded = 1;  // this object and everything under it, refs repeated
   std::uint64_t bytes = 0;     // the bytes of the texts and data among them
@@ -78,23 +76,25 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
   std::vector<std::uint32_t> bytesUnder(layout->objectCount, 0);
   std::vector<Frame> stack;
 
-  const auto enter = [&](std::uint64_t object) {
-    const auto info = readObject(*layout, object);
-    if (!info) return false;
-    visits[object] = Visit::inProgress;
-    stack.push_back(Frame{.object = object, .info = *info, .bytes = info->bytes});
-    return stack.size() <= limits.maxDepth + 1 && info->bytes <= limits.maxExpandedBytes;
+  const auto enter = [&](std::uint64_t ref) {
+    const auto object = binaryplist::objectAt(*layout, ref);
+    if (!object) return false;
+    visits[ref] = Visit::inProgress;
+    const std::uint64_t ownBytes = bytesOf(*object);
+    stack.push_back(
+        Frame{.ref = ref, .object = *object, .refs = refsOf(*object), .bytes = ownBytes});
+    return stack.size() <= limits.maxDepth + 1 && ownBytes <= limits.maxExpandedBytes;
   };
   if (!enter(layout->topObject)) return false;
 
   while (!stack.empty()) {
     Frame& frame = stack.back();
-    if (frame.nextRef == frame.info.refs) {
-      const std::size_t height = frame.info.container ? frame.height + 1 : 0;
-      visits[frame.object] = Visit::done;
-      expanded[frame.object] = cappedCount(frame.expanded, limits.maxObjects);
-      heights[frame.object] = cappedHeight(height, limits.maxDepth);
-      bytesUnder[frame.object] = cappedCount(frame.bytes, limits.maxExpandedBytes);
+    if (frame.nextRef == frame.refs) {
+      const std::size_t height = isContainer(frame.object) ? frame.height + 1 : 0;
+      visits[frame.ref] = Visit::done;
+      expanded[frame.ref] = cappedCount(frame.expanded, limits.maxObjects);
+      heights[frame.ref] = cappedHeight(height, limits.maxDepth);
+      bytesUnder[frame.ref] = cappedCount(frame.bytes, limits.maxExpandedBytes);
       const Frame finished = frame;
       stack.pop_back();
       if (!stack.empty()) {
@@ -108,9 +108,7 @@ bool binaryIsSafe(std::string_view bytes, const Limits& limits) {
       }
       continue;
     }
-    const std::uint64_t child = binaryplist::bigEndian(
-        bytes, frame.info.refsAt + frame.nextRef * layout->refSize, layout->refSize);
-    ++frame.nextRef;
+    const std::uint64_t child = binaryplist::refAt(*layout, frame.object, frame.nextRef++);
     if (child >= layout->objectCount) return false;
     switch (visits[child]) {
       case Visit::inProgress:
