@@ -1,7 +1,7 @@
 #pragma once
 
-// Decoding UTF-8 one scalar at a time, strictly (no overlong forms, surrogates or values above
-// U+10FFFF).
+// UTF-8 one scalar at a time: decoded strictly (no overlong forms, surrogates or values above
+// U+10FFFF) and encoded; and UTF-16's surrogates.
 
 #include <cstddef>
 #include <string>
