@@ -1,5 +1,7 @@
 #include "support/HostilePreferences.h"
 
+#include "support/PreferencesFile.h"
+
 namespace testsupport {
 namespace {
 
@@ -8,82 +10,29 @@ constexpr std::string_view kXmlStart =
     "<key>velchores_total</key><integer>5</integer>\n";
 constexpr std::string_view kXmlEnd = "</dict>\n</plist>\n";
 
-void appendBigEndian(std::string& bytes, std::uint64_t value, std::size_t size) {
-  for (std::size_t i = size; i-- > 0;) bytes += static_cast<char>(value >> (8 * i));
-}
-
-// A container or text marker with its count: in the low nibble, or as an integer after it.
-void appendMarker(std::string& bytes, unsigned kind, std::uint64_t count) {
-  if (count < 15) {
-    bytes += static_cast<char>(kind << 4 | count);
-    return;
-  }
-  bytes += static_cast<char>(kind << 4 | 0xF);
-  bytes += '\x13';
-  appendBigEndian(bytes, count, 8);
-}
-
-void appendAscii(std::string& bytes, std::string_view text) {
-  appendMarker(bytes, 0x5, text.size());
-  bytes += text;
-}
-
-struct Trailer {
-  std::size_t offsetSize = 4;
-  std::uint64_t objectCount = 0;
-  std::uint64_t offsetTable = 0;
-};
-
-void appendTrailer(std::string& bytes, const Trailer& trailer) {
-  bytes += std::string(6, '\0');
-  bytes += static_cast<char>(trailer.offsetSize);
-  bytes += '\x01';  // one-byte references
-  appendBigEndian(bytes, trailer.objectCount, 8);
-  appendBigEndian(bytes, 0, 8);  // the top object
-  appendBigEndian(bytes, trailer.offsetTable, 8);
-}
-
 }  // namespace
 
 std::string binaryArrayOfOneObject(std::size_t references, std::string_view text) {
-  std::string bytes = "bplist00";
-  std::string offsets;
-  const auto startObject = [&] { appendBigEndian(offsets, bytes.size(), 4); };
-  startObject();  // 0: {1: 2, 3: 4}
-  appendMarker(bytes, 0xD, 2);
-  bytes += "\x01\x03\x02\x04";
-  startObject();  // 1
-  appendAscii(bytes, "velchores_total");
-  startObject();  // 2
-  bytes += "\x10\x05";
-  startObject();  // 3
-  appendAscii(bytes, "list");
-  startObject();  // 4: [5, 5, ...]
-  appendMarker(bytes, 0xA, references);
-  bytes.append(references, '\x05');
-  startObject();  // 5
-  appendAscii(bytes, text);
-  const std::size_t offsetTable = bytes.size();
-  bytes += offsets;
-  appendTrailer(bytes, {.objectCount = 6, .offsetTable = offsetTable});
-  return bytes;
+  BinaryPlist plist;
+  plist.add(BinaryPlist::marker(0xD, 2) + plist.ref(1) + plist.ref(3) + plist.ref(2) +
+            plist.ref(4));  // 0: {1: 2, 3: 4}
+  plist.add(BinaryPlist::ascii("velchores_total"));
+  plist.add(BinaryPlist::integer(5));
+  plist.add(BinaryPlist::ascii("list"));
+  plist.add(BinaryPlist::marker(0xA, references) + std::string(references, '\x05'));  // [5, ...]
+  plist.add(BinaryPlist::ascii(std::string(text)));
+  return plist.bytes();
 }
 
 std::string binaryClaimingObjects(std::uint64_t claimed) {
-  std::string bytes = "bplist00";
-  std::string offsets;
-  offsets += '\x08';  // 0: {1: 2}
-  appendMarker(bytes, 0xD, 1);
-  bytes += "\x01\x02";
-  offsets += static_cast<char>(bytes.size());  // 1
-  appendAscii(bytes, "velchores_total");
-  offsets += static_cast<char>(bytes.size());  // 2
-  bytes += "\x10\x05";
-  const std::size_t offsetTable = bytes.size();
-  bytes += offsets;
-  // One-byte entries for every claimed object; those past the third are never referenced.
-  bytes.append(claimed - 3, '\0');
-  appendTrailer(bytes, {.offsetSize = 1, .objectCount = claimed, .offsetTable = offsetTable});
+  BinaryPlist plist{.offsetSize = 1};
+  plist.add(plist.dictionary(1, 2));  // 0: {1: 2}
+  plist.add(BinaryPlist::ascii("velchores_total"));
+  plist.add(BinaryPlist::integer(5));
+  std::string bytes = plist.bytes({.objectCount = claimed});
+  // One-byte entries for every claimed object, between the three real ones and the trailer's 32
+  // bytes; those past the third are never referenced.
+  bytes.insert(bytes.size() - 32, claimed - 3, '\0');
   return bytes;
 }
 
