@@ -72,7 +72,7 @@ TEST_F(HostilePreferences, eachFileReadsAsItsOutcomeWithinItsHeapBound) {
   // A file that is refused holds nothing but its own bytes while it is checked.
   const auto refused = [](const std::string& bytes) { return bytes.size() + kMiB; };
   const HostileFile files[] = {
-      // Each of the 200,000 references becomes a node of its own: a few hundred bytes each.
+      // Each of the 200,000 references becomes a value of its own: a few hundred bytes each.
       {"binary array of 200,000 references to one object", binaryArray, true, 48 * kMiB},
       {"XML dictionary of 200,000 keys", xmlKeys, false, refused(xmlKeys)},
       {"XML file of 2,000,000 empty elements", xmlElements, false, refused(xmlElements)},
@@ -81,7 +81,7 @@ TEST_F(HostilePreferences, eachFileReadsAsItsOutcomeWithinItsHeapBound) {
        false, 2 * kMiB},
       {"XML text of 200,000 entity references", testsupport::xmlTextOfEntityReferences(200'000),
        false, 2 * kMiB},
-      // libplist copies a shared text for each reference: 100 MB from a file of 100 KB.
+      // A shared text is read for each reference: 100 MB from a file of 100 KB.
       {"binary array of 1,000 references to a text of 100 KB",
        testsupport::binaryArrayOfOneObject(1'000, std::string(100'000, 'x')), false, 2 * kMiB},
       // Within the limits: read in full.

@@ -240,7 +240,7 @@ TEST_F(PreferencesFile, binaryIntegersOf16BytesKeepBothHalves) {
 }
 
 TEST_F(PreferencesFile, aKeyWrittenTwiceKeepsItsLastValueInBothFormats) {
-  // The rest of the file is still read from its own bytes where libplist misreads it.
+  // The other values still read right: a 16-byte integer, an XML integer that libplist misreads.
   const auto binary = BinaryPlist::dictionaryOf({{"k", BinaryPlist::integer(8)},
                                                  {"velchores_total", BinaryPlist::integer128(1, 5)},
                                                  {"k", BinaryPlist::integer(99)}});
@@ -321,7 +321,7 @@ TEST_F(PreferencesFile, nestingUpTo512LevelsOpensAndDeeperHoldsNoKeys) {
 }
 
 TEST_F(PreferencesFile, veryDeepFilesHoldNoKeysWithoutOverflowingTheStack) {
-  // libplist recurses once per level: unguarded, these overflow its stack.
+  // libplist and the binary reader recurse once per level: unguarded, these overflow the stack.
   EXPECT_TRUE(open(nestedXml(1'000'000)).empty());
   EXPECT_TRUE(open(nestedBinary(1'000'000).bytes()).empty());
 }
