@@ -266,13 +266,13 @@ class HostWriter : public rapidjson::PrettyWriter<BufferedOutput> {
 struct JSONPrinter::Output {
   explicit Output(std::ostream& out) : stream(out), writer(stream) { writer.SetIndent(' ', 2); }
 
-  // Keys and values alike: repaired when they are no UTF-8, hex escapes in lowercase.
-  template <class Write>
-  void text(std::string_view text, Write write) {
+  // Keys and values alike (RapidJSON writes a key as it writes a text): repaired when they are
+  // no UTF-8, hex escapes in lowercase.
+  void text(std::string_view text) {
     const TextNeeds needs = needsOf(text);
     if (needs.utf8From != std::string_view::npos && !wellFormedUtf8(text.substr(needs.utf8From))) {
       // The repaired text is well-formed, so this happens once.
-      this->text(repairedUtf8(text), write);
+      this->text(repairedUtf8(text));
       return;
     }
     if (!needs.escaping) {
@@ -280,7 +280,7 @@ struct JSONPrinter::Output {
       return;
     }
     stream.lowercaseEscapes = needs.hexEscapes;
-    write(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
     if (needs.hexEscapes) stream.lowercaseHexEscapes();
     stream.lowercaseEscapes = false;
   }
@@ -296,8 +296,7 @@ void JSONPrinter::startObject() {
   output_->writer.StartObject();
 }
 void JSONPrinter::key(std::string_view key) {
-  output_->text(
-      key, [&](const char* data, rapidjson::SizeType size) { output_->writer.Key(data, size); });
+  output_->text(key);
 }
 void JSONPrinter::endObject() {
   output_->writer.EndObject();
@@ -310,9 +309,7 @@ void JSONPrinter::endArray() {
 }
 
 void JSONPrinter::string(std::string_view value) {
-  output_->text(value, [&](const char* data, rapidjson::SizeType size) {
-    output_->writer.String(data, size);
-  });
+  output_->text(value);
 }
 void JSONPrinter::boolean(bool value) {
   output_->writer.Bool(value);
