@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ExampleDay.h"
 #include "VelchoresWidgetGroup.h"
 #include "foundation/JSONEncoder.h"
 #include "model/TodayWidgetLabels.h"
@@ -35,11 +36,7 @@ std::string fencedBlock(const std::string& markdown, const std::string& language
 
 // The snapshot request on a container, on the day the examples describe.
 Json snapshotOf(const fs::path& container) {
-  const testsupport::ProgramResult result =
-      testsupport::runProgram(PALLOWYN_EXECUTABLE, {"snapshot"},
-                              {{"PALLOWYN_GROUP_CONTAINER", container.string()},
-                               {"PALLOWYN_NOW", "2026-12-31T09:30:00Z"},
-                               {"TZ", "Europe/Berlin"}});
+  const testsupport::ProgramResult result = widgettest::runOnExampleDay(container, {"snapshot"});
   EXPECT_EQ(result.exitStatus, 0) << result.standardError;
   return Json::parse(result.standardOutput);
 }

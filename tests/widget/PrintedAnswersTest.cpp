@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ExampleDay.h"
 #include "VelchoresWidgetGroup.h"
 #include "model/TodayWidgetLabels.h"
 #include "support/FileText.h"
@@ -38,11 +39,7 @@ std::size_t firstDifference(const std::string& a, const std::string& b) {
 // printed with the committed answer `name`.
 void expectPrinted(const std::string& name, const std::filesystem::path& container,
                    const std::vector<std::string>& arguments) {
-  const testsupport::ProgramResult result =
-      testsupport::runProgram(PALLOWYN_EXECUTABLE, arguments,
-                              {{"PALLOWYN_GROUP_CONTAINER", container.string()},
-                               {"PALLOWYN_NOW", "2026-12-31T09:30:00Z"},
-                               {"TZ", "Europe/Berlin"}});
+  const testsupport::ProgramResult result = widgettest::runOnExampleDay(container, arguments);
   ASSERT_EQ(result.exitStatus, 0) << name << ": " << result.standardError;
   EXPECT_EQ(result.standardError, "") << name;
   const std::filesystem::path fixture = printedDir / (name + ".json");

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ExampleDay.h"
 #include "render/cairo/RasterImage.h"
 #include "support/FileText.h"
 #include "support/RunProgram.h"
@@ -23,13 +24,9 @@ using Json = nlohmann::ordered_json;
 using testsupport::fileText;
 using testsupport::ProgramResult;
 
-// The bundled examples describe 31 December 2026 in Berlin.
+// The bundled example of that name, on the day it describes.
 ProgramResult runOn(const std::string& example, const std::vector<std::string>& arguments) {
-  return testsupport::runProgram(
-      PALLOWYN_EXECUTABLE, arguments,
-      {{"PALLOWYN_GROUP_CONTAINER", std::string(PALLOWYN_EXAMPLES_DIR) + "/" + example},
-       {"PALLOWYN_NOW", "2026-12-31T09:30:00Z"},
-       {"TZ", "Europe/Berlin"}});
+  return widgettest::runOnExampleDay(std::string(PALLOWYN_EXAMPLES_DIR) + "/" + example, arguments);
 }
 
 std::vector<std::string> filesIn(const fs::path& folder) {
