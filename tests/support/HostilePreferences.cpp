@@ -58,13 +58,20 @@ std::string xmlDictionaryOfCollidingKeys(std::size_t keys) {
   return xml += kXmlEnd;
 }
 
-std::string xmlTextOfEntityReferences(std::size_t references) {
+std::string xmlTextOf(std::string_view escaped) {
   std::string xml(kXmlStart);
-  xml.reserve(xml.size() + references * 5 + 64);
+  xml.reserve(xml.size() + escaped.size() + 64);
   xml += "<key>list</key><string>";
-  for (std::size_t i = 0; i < references; ++i) xml += "&amp;";
+  xml += escaped;
   xml += "</string>\n";
   return xml += kXmlEnd;
+}
+
+std::string xmlTextOfEntityReferences(std::size_t references) {
+  std::string escaped;
+  escaped.reserve(references * 5);
+  for (std::size_t i = 0; i < references; ++i) escaped += "&amp;";
+  return xmlTextOf(escaped);
 }
 
 std::string xmlArrayOfEmptyElements(std::size_t elements, std::string_view element) {

@@ -24,6 +24,9 @@ std::string xmlDictionaryOfKeys(std::size_t keys);
 // compares each new key with every earlier one.
 std::string xmlDictionaryOfCollidingKeys(std::size_t keys);
 
+// XML: {"velchores_total": 5, "list": <a text written as `escaped` between its tags>}.
+std::string xmlTextOf(std::string_view escaped);
+
 // XML: {"velchores_total": 5, "list": <a text of `references` times "&amp;">}.
 std::string xmlTextOfEntityReferences(std::size_t references);
 

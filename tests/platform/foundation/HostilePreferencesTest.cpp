@@ -22,15 +22,6 @@ using foundation::UserDefaults;
 constexpr const char* kSuite = "group.velchores.test";
 constexpr std::size_t kMiB = 1024 * 1024;
 
-const std::string kXmlStart =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-    "<key>velchores_total</key><integer>5</integer>\n";
-const std::string kXmlEnd = "</dict>\n</plist>\n";
-
-std::string xmlText(const std::string& escaped) {
-  return kXmlStart + "<key>list</key><string>" + escaped + "</string>\n" + kXmlEnd;
-}
-
 std::string repeated(const std::string& piece, std::size_t times) {
   std::string text;
   text.reserve(piece.size() * times);
@@ -125,7 +116,7 @@ TEST_F(HostilePreferences, entityReferencesWithinTheirBoundAreDecoded) {
   // A long text with a few references, as a task list with an ampersand in some titles is.
   const std::string filler(100'000, 'a');
   const std::string text = repeated(filler + "&amp;&lt;&#x263A;", 100);
-  const Reading reading = read(xmlText(text));
+  const Reading reading = read(testsupport::xmlTextOf(text));
   ASSERT_TRUE(reading.defaults);
   EXPECT_EQ(reading.defaults->string("list"), repeated(filler + "&<\u263A", 100));
 }
